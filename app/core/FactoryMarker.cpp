@@ -1,0 +1,46 @@
+#include "app/core/FactoryMarker.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace v32 {
+
+namespace {
+
+constexpr std::string_view kUnmarkedText = "####{EF2DB340-CD66-46BC-9D6C-42E8C347BC83}####";
+static_assert(kUnmarkedText.size() == kFactoryMarkerSize);
+
+// "FACTORY" with its NUL.
+constexpr std::string_view kFactoryText{"FACTORY", 8};
+
+struct MarkerArea {
+    char bytes[kFactoryMarkerSize];
+};
+
+constexpr MarkerArea unmarkedArea() {
+    MarkerArea area{};
+    std::copy(kUnmarkedText.begin(), kUnmarkedText.end(), area.bytes);
+    return area;
+}
+
+// Mutable and kept, so that neither the compiler nor the linker folds the check away.
+[[gnu::used]] MarkerArea programMarkerArea = unmarkedArea();
+
+} // namespace
+
+bool isFactoryMarker(std::span<const char, kFactoryMarkerSize> area) {
+    return std::equal(kFactoryText.begin(), kFactoryText.end(), area.begin());
+}
+
+bool programHasFactoryMarker() {
+    // Copied through a volatile view: the bytes on disk may differ from the initialiser.
+    const volatile char* source = programMarkerArea.bytes;
+    std::array<char, kFactoryMarkerSize> area{};
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        area[i] = source[i];
+    }
+    return isFactoryMarker(area);
+}
+
+} // namespace v32
