@@ -15,10 +15,10 @@ struct MarkerArea {
 // Evaluated only while compiling, so the area below is the program's one copy of the text
 // and the factory tool finds nothing else to patch.
 consteval MarkerArea unmarkedArea() {
-    constexpr std::string_view text = "####{EF2DB340-CD66-46BC-9D6C-42E8C347BC83}####";
-    static_assert(text.size() == kFactoryMarkerSize);
+    constexpr std::string_view kText = "####{EF2DB340-CD66-46BC-9D6C-42E8C347BC83}####";
+    static_assert(kText.size() == kFactoryMarkerSize);
     MarkerArea area{};
-    std::copy(text.begin(), text.end(), area.bytes);
+    std::copy(kText.begin(), kText.end(), area.bytes);
     return area;
 }
 
@@ -26,7 +26,7 @@ consteval MarkerArea unmarkedArea() {
 constexpr std::string_view kFactoryText{"FACTORY", 8};
 
 // Mutable and kept, so that neither the compiler nor the linker folds the check away.
-[[gnu::used]] MarkerArea programMarkerArea = unmarkedArea();
+[[gnu::used]] MarkerArea g_programMarkerArea = unmarkedArea();
 
 } // namespace
 
@@ -36,7 +36,7 @@ bool isFactoryMarker(std::span<const char, kFactoryMarkerSize> area) {
 
 bool programHasFactoryMarker() {
     // Copied through a volatile view: the bytes on disk may differ from the initialiser.
-    const volatile char* source = programMarkerArea.bytes;
+    const volatile char* source = g_programMarkerArea.bytes;
     std::array<char, kFactoryMarkerSize> area{};
     for (std::size_t i = 0; i < area.size(); ++i) {
         area[i] = source[i];

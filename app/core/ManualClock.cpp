@@ -3,18 +3,18 @@
 namespace v32 {
 
 ManualClock::ManualClock(std::uint32_t startMs)
-    : nowMs_(startMs) {}
+    : m_nowMs(startMs) {}
 
 std::uint32_t ManualClock::nowMs() const {
-    return nowMs_.load(std::memory_order_relaxed);
+    return m_nowMs.load(std::memory_order_relaxed);
 }
 
 void ManualClock::set(std::uint32_t ms) {
-    nowMs_.store(ms, std::memory_order_relaxed);
+    m_nowMs.store(ms, std::memory_order_relaxed);
 }
 
 void ManualClock::advance(std::uint32_t ms) {
-    nowMs_.fetch_add(ms, std::memory_order_relaxed);
+    m_nowMs.fetch_add(ms, std::memory_order_relaxed);
 }
 
 } // namespace v32

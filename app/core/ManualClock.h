@@ -18,7 +18,7 @@ public:
     void advance(std::uint32_t ms);
 
 private:
-    std::atomic<std::uint32_t> nowMs_;
+    std::atomic<std::uint32_t> m_nowMs;
 };
 
 } // namespace v32

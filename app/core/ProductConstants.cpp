@@ -61,12 +61,12 @@ std::uint32_t readConstantNumber(std::string_view text, std::uint32_t maxValue) 
 }
 
 ProductConstants parseProductConstants() {
-    constexpr auto maxOf16Bits = std::numeric_limits<std::uint16_t>::max();
-    constexpr auto maxOf8Bits = std::numeric_limits<std::uint8_t>::max();
+    constexpr auto kMaxOf16Bits = std::numeric_limits<std::uint16_t>::max();
+    constexpr auto kMaxOf8Bits = std::numeric_limits<std::uint8_t>::max();
     return ProductConstants{
-        static_cast<std::uint16_t>(readConstantNumber(kProductIdText, maxOf16Bits)),
-        static_cast<std::uint8_t>(readConstantNumber(kModelCodeText, maxOf8Bits)),
-        static_cast<std::uint8_t>(readConstantNumber(kThirdCodeText, maxOf8Bits)),
+        static_cast<std::uint16_t>(readConstantNumber(kProductIdText, kMaxOf16Bits)),
+        static_cast<std::uint8_t>(readConstantNumber(kModelCodeText, kMaxOf8Bits)),
+        static_cast<std::uint8_t>(readConstantNumber(kThirdCodeText, kMaxOf8Bits)),
     };
 }
 

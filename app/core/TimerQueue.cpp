@@ -5,7 +5,7 @@
 namespace v32 {
 
 TimerQueue::TimerQueue(const Clock& clock)
-    : clock_(clock) {}
+    : m_clock(clock) {}
 
 TimerQueue::Handle TimerQueue::startPeriodic(std::uint32_t periodMs, Callback callback) {
     return start(periodMs, false, std::move(callback));
@@ -20,7 +20,7 @@ TimerQueue::Handle TimerQueue::start(std::uint32_t periodMs, bool oneShot, Callb
         return {};
     }
     for (std::uint16_t index = 0; index < kCapacity; ++index) {
-        Slot& slot = slots_[index];
+        Slot& slot = m_slots[index];
         if (slot.inUse) {
             continue;
         }
@@ -31,7 +31,7 @@ TimerQueue::Handle TimerQueue::start(std::uint32_t periodMs, bool oneShot, Callb
         }
         slot.callback = std::move(callback);
         slot.periodMs = periodMs;
-        slot.lastRunMs = clock_.nowMs();
+        slot.lastRunMs = m_clock.nowMs();
         slot.inUse = true;
         slot.oneShot = oneShot;
         slot.armed = true;
@@ -49,7 +49,7 @@ const TimerQueue::Slot* TimerQueue::find(Handle timer) const {
     if (!timer.isValid() || timer.slot >= kCapacity) {
         return nullptr;
     }
-    const Slot& slot = slots_[timer.slot];
+    const Slot& slot = m_slots[timer.slot];
     return slot.inUse && slot.generation == timer.generation ? &slot : nullptr;
 }
 
@@ -87,7 +87,7 @@ bool TimerQueue::restart(Handle timer) {
     if (slot == nullptr) {
         return false;
     }
-    slot->lastRunMs = clock_.nowMs();
+    slot->lastRunMs = m_clock.nowMs();
     slot->armed = true;
     return true;
 }
@@ -112,7 +112,7 @@ bool TimerQueue::isArmed(Handle timer) const {
 
 std::size_t TimerQueue::count() const {
     std::size_t used = 0;
-    for (const Slot& slot : slots_) {
+    for (const Slot& slot : m_slots) {
         used += slot.inUse ? 1 : 0;
     }
     return used;
@@ -126,16 +126,16 @@ bool TimerQueue::isDue(const Slot& slot, std::uint32_t nowMs) const {
 void TimerQueue::process() {
     // One look at the clock and one pass over the slots: a timer fires at most once per call,
     // and a timer started or restarted by a callback counts its period from this same tick.
-    const std::uint32_t nowMs = clock_.nowMs();
+    const std::uint32_t nowMs = m_clock.nowMs();
     for (std::uint16_t index = 0; index < kCapacity; ++index) {
-        if (isDue(slots_[index], nowMs)) {
+        if (isDue(m_slots[index], nowMs)) {
             fire(index, nowMs);
         }
     }
 }
 
 void TimerQueue::fire(std::uint16_t index, std::uint32_t nowMs) {
-    Slot& slot = slots_[index];
+    Slot& slot = m_slots[index];
     const Handle self{index, slot.generation};
     slot.lastRunMs = nowMs;
     if (slot.oneShot) {
@@ -147,7 +147,7 @@ void TimerQueue::fire(std::uint16_t index, std::uint32_t nowMs) {
     slot.callback = nullptr;
     running(self);
     if (find(self) != nullptr) {
-        slots_[index].callback = std::move(running);
+        m_slots[index].callback = std::move(running);
     }
 }
 

@@ -76,8 +76,8 @@ private:
     bool isDue(const Slot& slot, std::uint32_t nowMs) const;
     void fire(std::uint16_t index, std::uint32_t nowMs);
 
-    const Clock& clock_;
-    std::array<Slot, kCapacity> slots_{};
+    const Clock& m_clock;
+    std::array<Slot, kCapacity> m_slots{};
 };
 
 } // namespace v32

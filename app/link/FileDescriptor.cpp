@@ -6,27 +6,27 @@
 namespace v32 {
 
 FileDescriptor::FileDescriptor(int fd)
-    : fd_(fd) {}
+    : m_fd(fd) {}
 
 FileDescriptor::~FileDescriptor() {
     reset();
 }
 
 FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)) {}
+    : m_fd(std::exchange(other.m_fd, -1)) {}
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     if (this != &other) {
-        reset(std::exchange(other.fd_, -1));
+        reset(std::exchange(other.m_fd, -1));
     }
     return *this;
 }
 
 void FileDescriptor::reset(int fd) {
-    if (fd_ >= 0) {
-        ::close(fd_);
+    if (m_fd >= 0) {
+        ::close(m_fd);
     }
-    fd_ = fd;
+    m_fd = fd;
 }
 
 } // namespace v32

@@ -14,14 +14,14 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int get() const { return fd_; }
-    bool isValid() const { return fd_ >= 0; }
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
 
     // Closes the descriptor held (if any) and takes fd instead.
     void reset(int fd = -1);
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 } // namespace v32

@@ -22,9 +22,9 @@ public:
 private:
     void print(const char* prefix, std::span<const std::uint8_t> bytes) const;
 
-    const DebugSwitches& switches_;
-    const Clock& clock_;
-    std::FILE* out_;
+    const DebugSwitches& m_switches;
+    const Clock& m_clock;
+    std::FILE* m_out;
 };
 
 } // namespace v32

@@ -7,13 +7,13 @@ namespace v32 {
 // touching the storage.
 
 bool LinkByteRing::push(std::uint8_t byte) {
-    const std::size_t write = writeIndex_.load(std::memory_order_relaxed);
+    const std::size_t write = m_writeIndex.load(std::memory_order_relaxed);
     const std::size_t following = next(write);
-    if (following == readIndex_.load(std::memory_order_acquire)) {
+    if (following == m_readIndex.load(std::memory_order_acquire)) {
         return false;
     }
-    storage_[write] = byte;
-    writeIndex_.store(following, std::memory_order_release);
+    m_storage[write] = byte;
+    m_writeIndex.store(following, std::memory_order_release);
     return true;
 }
 
@@ -26,12 +26,12 @@ std::size_t LinkByteRing::pushBytes(std::span<const std::uint8_t> bytes) {
 }
 
 bool LinkByteRing::pop(std::uint8_t& byte) {
-    const std::size_t read = readIndex_.load(std::memory_order_relaxed);
-    if (read == writeIndex_.load(std::memory_order_acquire)) {
+    const std::size_t read = m_readIndex.load(std::memory_order_relaxed);
+    if (read == m_writeIndex.load(std::memory_order_acquire)) {
         return false;
     }
-    byte = storage_[read];
-    readIndex_.store(next(read), std::memory_order_release);
+    byte = m_storage[read];
+    m_readIndex.store(next(read), std::memory_order_release);
     return true;
 }
 
@@ -44,14 +44,14 @@ std::size_t LinkByteRing::popBytes(std::span<std::uint8_t> out) {
 }
 
 std::size_t LinkByteRing::size() const {
-    const std::size_t read = readIndex_.load(std::memory_order_acquire);
-    const std::size_t write = writeIndex_.load(std::memory_order_acquire);
+    const std::size_t read = m_readIndex.load(std::memory_order_acquire);
+    const std::size_t write = m_writeIndex.load(std::memory_order_acquire);
     return (write + kStorageSize - read) % kStorageSize;
 }
 
 void LinkByteRing::clear() {
-    readIndex_.store(0, std::memory_order_relaxed);
-    writeIndex_.store(0, std::memory_order_relaxed);
+    m_readIndex.store(0, std::memory_order_relaxed);
+    m_writeIndex.store(0, std::memory_order_relaxed);
 }
 
 } // namespace v32

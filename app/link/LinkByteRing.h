@@ -34,9 +34,9 @@ public:
 private:
     static constexpr std::size_t next(std::size_t index) { return (index + 1) % kStorageSize; }
 
-    std::array<std::uint8_t, kStorageSize> storage_{};
-    std::atomic<std::size_t> readIndex_{0};
-    std::atomic<std::size_t> writeIndex_{0};
+    std::array<std::uint8_t, kStorageSize> m_storage{};
+    std::atomic<std::size_t> m_readIndex{0};
+    std::atomic<std::size_t> m_writeIndex{0};
 };
 
 } // namespace v32

@@ -27,13 +27,13 @@ public:
     std::unique_ptr<Link> create(LinkType type) const;
 
 private:
-    const SerialSettings& serial_;
-    const UdpTarget& udpTarget_;
-    UiWakeup& wakeup_;
-    const Clock& clock_;
-    const FrameDump& dump_;
-    std::FILE* log_;
-    std::uint16_t udpPort_;
+    const SerialSettings& m_serial;
+    const UdpTarget& m_udpTarget;
+    UiWakeup& m_wakeup;
+    const Clock& m_clock;
+    const FrameDump& m_dump;
+    std::FILE* m_log;
+    std::uint16_t m_udpPort;
 };
 
 } // namespace v32

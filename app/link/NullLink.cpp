@@ -3,11 +3,11 @@
 namespace v32 {
 
 NullLink::NullLink(LinkType type, const FrameDump& dump)
-    : type_(type)
-    , dump_(dump) {}
+    : m_type(type)
+    , m_dump(dump) {}
 
 bool NullLink::sendFrame(std::span<const std::uint8_t> frame) {
-    dump_.printSent(frame);
+    m_dump.printSent(frame);
     return false;
 }
 

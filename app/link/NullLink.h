@@ -11,15 +11,15 @@ class NullLink final : public Link {
 public:
     NullLink(LinkType type, const FrameDump& dump);
 
-    LinkType type() const override { return type_; }
+    LinkType type() const override { return m_type; }
     bool open() override { return true; }
     void close() override {}
     bool sendFrame(std::span<const std::uint8_t> frame) override;
     std::size_t poll(ReceiveQueue&) override { return 0; }
 
 private:
-    LinkType type_;
-    const FrameDump& dump_;
+    LinkType m_type;
+    const FrameDump& m_dump;
 };
 
 } // namespace v32

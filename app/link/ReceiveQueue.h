@@ -21,7 +21,7 @@ public:
     std::size_t size() const;
     std::size_t freeSpace() const { return kCapacity - size(); }
     bool empty() const { return size() == 0; }
-    bool full() const { return full_; }
+    bool full() const { return m_full; }
 
     // The byte at offset from the front; none when offset is not below size().
     std::optional<std::uint8_t> peek(std::size_t offset) const;
@@ -38,10 +38,10 @@ public:
 private:
     static constexpr std::size_t wrap(std::size_t index) { return index % kCapacity; }
 
-    std::array<std::uint8_t, kCapacity> storage_{};
-    std::size_t readIndex_ = 0;
-    std::size_t writeIndex_ = 0;
-    bool full_ = false;
+    std::array<std::uint8_t, kCapacity> m_storage{};
+    std::size_t m_readIndex = 0;
+    std::size_t m_writeIndex = 0;
+    bool m_full = false;
 };
 
 } // namespace v32

@@ -8,11 +8,11 @@ namespace v32 {
 
 SerialLink::SerialLink(std::string portName, std::uint32_t baudRate, UiWakeup& wakeup,
                        const FrameDump& dump, std::FILE* log)
-    : portName_(std::move(portName))
-    , baudRate_(baudRate)
-    , wakeup_(wakeup)
-    , dump_(dump)
-    , log_(log) {}
+    : m_portName(std::move(portName))
+    , m_baudRate(baudRate)
+    , m_wakeup(wakeup)
+    , m_dump(dump)
+    , m_log(log) {}
 
 SerialLink::~SerialLink() {
     close();
@@ -20,35 +20,35 @@ SerialLink::~SerialLink() {
 
 bool SerialLink::open() {
     close();
-    ring_.clear();
-    const bool opened = port_.open(portName_, baudRate_,
+    m_ring.clear();
+    const bool opened = m_port.open(m_portName, m_baudRate,
                                    [this](std::span<const std::uint8_t> bytes) { receive(bytes); });
     if (opened) {
-        std::fprintf(log_, "open serial port '%s' success!\r\n", portName_.c_str());
+        std::fprintf(m_log, "open serial port '%s' success!\r\n", m_portName.c_str());
     } else {
-        std::fprintf(log_, "open serial port '%s' fail\r\n", portName_.c_str());
+        std::fprintf(m_log, "open serial port '%s' fail\r\n", m_portName.c_str());
     }
     return opened;
 }
 
 void SerialLink::close() {
-    port_.close();
+    m_port.close();
 }
 
 bool SerialLink::sendFrame(std::span<const std::uint8_t> frame) {
-    const bool sent = port_.write(frame);
-    dump_.printSent(frame);
+    const bool sent = m_port.write(frame);
+    m_dump.printSent(frame);
     return sent;
 }
 
 std::size_t SerialLink::poll(ReceiveQueue& queue) {
     // Bytes read before a device went away are still delivered.
-    return moveRingToQueue(ring_, queue, dump_);
+    return moveRingToQueue(m_ring, queue, m_dump);
 }
 
 void SerialLink::receive(std::span<const std::uint8_t> bytes) {
-    ring_.pushBytes(bytes);
-    wakeup_.release();
+    m_ring.pushBytes(bytes);
+    m_wakeup.release();
 }
 
 } // namespace v32

@@ -29,19 +29,19 @@ public:
     std::size_t poll(ReceiveQueue& queue) override;
 
     // False once the device has gone, even before close() is called.
-    bool isPortOpen() const { return port_.isOpen(); }
+    bool isPortOpen() const { return m_port.isOpen(); }
 
 private:
     void receive(std::span<const std::uint8_t> bytes);
 
-    const std::string portName_;
-    const std::uint32_t baudRate_;
-    UiWakeup& wakeup_;
-    const FrameDump& dump_;
-    std::FILE* log_;
+    const std::string m_portName;
+    const std::uint32_t m_baudRate;
+    UiWakeup& m_wakeup;
+    const FrameDump& m_dump;
+    std::FILE* m_log;
 
-    LinkByteRing ring_;
-    SerialPort port_;
+    LinkByteRing m_ring;
+    SerialPort m_port;
 };
 
 } // namespace v32

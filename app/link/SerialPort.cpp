@@ -84,10 +84,10 @@ bool SerialPort::open(std::string_view portName, std::uint32_t baudRate, DataCal
     ::tcflush(device.get(), TCIOFLUSH);
 
     const int fd = device.get();
-    device_ = std::move(device);
-    onData_ = std::move(onData);
-    running_.store(true, std::memory_order_relaxed);
-    reader_ = std::thread(&SerialPort::readLoop, this, fd);
+    m_device = std::move(device);
+    m_onData = std::move(onData);
+    m_running.store(true, std::memory_order_relaxed);
+    m_reader = std::thread(&SerialPort::readLoop, this, fd);
     return true;
 }
 
@@ -116,26 +116,26 @@ bool SerialPort::configureLine(int fd, std::uint32_t baudRate) {
 }
 
 void SerialPort::close() {
-    running_.store(false, std::memory_order_relaxed);
-    if (reader_.joinable()) {
-        reader_.join();
+    m_running.store(false, std::memory_order_relaxed);
+    if (m_reader.joinable()) {
+        m_reader.join();
     }
-    const std::lock_guard lock(deviceMutex_);
-    device_.reset();
+    const std::lock_guard lock(m_deviceMutex);
+    m_device.reset();
 }
 
 bool SerialPort::isOpen() const {
-    const std::lock_guard lock(deviceMutex_);
-    return device_.isValid();
+    const std::lock_guard lock(m_deviceMutex);
+    return m_device.isValid();
 }
 
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
-    const std::lock_guard lock(deviceMutex_);
+    const std::lock_guard lock(m_deviceMutex);
     std::size_t done = 0;
-    while (done < bytes.size() && device_.isValid()) {
-        const ssize_t written = ::write(device_.get(), bytes.data() + done, bytes.size() - done);
+    while (done < bytes.size() && m_device.isValid()) {
+        const ssize_t written = ::write(m_device.get(), bytes.data() + done, bytes.size() - done);
         if (written > 0) {
             done += static_cast<std::size_t>(written);
             continue;
@@ -151,14 +151,14 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
         if (left.count() <= 0) {
             return false;
         }
-        pollfd writable{device_.get(), POLLOUT, 0};
+        pollfd writable{m_device.get(), POLLOUT, 0};
         ::poll(&writable, 1, static_cast<int>(left.count()));
     }
     return done == bytes.size();
 }
 
 void SerialPort::readLoop(int fd) {
-    while (running_.load(std::memory_order_relaxed)) {
+    while (m_running.load(std::memory_order_relaxed)) {
         if (!waitAndRead(fd)) {
             closeAfterDeviceLoss();
             return;
@@ -183,9 +183,9 @@ bool SerialPort::waitAndRead(int fd) {
 }
 
 bool SerialPort::readBlock(int fd) {
-    const ssize_t received = ::read(fd, readBuffer_.data(), readBuffer_.size());
+    const ssize_t received = ::read(fd, m_readBuffer.data(), m_readBuffer.size());
     if (received > 0) {
-        onData_(std::span(readBuffer_).first(static_cast<std::size_t>(received)));
+        m_onData(std::span(m_readBuffer).first(static_cast<std::size_t>(received)));
         return true;
     }
     if (received == 0) {
@@ -203,9 +203,9 @@ bool SerialPort::readBlock(int fd) {
 }
 
 void SerialPort::closeAfterDeviceLoss() {
-    running_.store(false, std::memory_order_relaxed);
-    const std::lock_guard lock(deviceMutex_);
-    device_.reset();
+    m_running.store(false, std::memory_order_relaxed);
+    const std::lock_guard lock(m_deviceMutex);
+    m_device.reset();
 }
 
 } // namespace v32

@@ -60,14 +60,14 @@ private:
     bool readBlock(int fd);
     void closeAfterDeviceLoss();
 
-    mutable std::mutex deviceMutex_;
+    mutable std::mutex m_deviceMutex;
     // Written under deviceMutex_ while a reader may run, so a write never uses a closed one.
-    FileDescriptor device_;
-    std::atomic<bool> running_{false};
-    std::thread reader_;
-    DataCallback onData_;
+    FileDescriptor m_device;
+    std::atomic<bool> m_running{false};
+    std::thread m_reader;
+    DataCallback m_onData;
     // Used by the reader thread only.
-    std::array<std::uint8_t, kReadBlockSize> readBuffer_{};
+    std::array<std::uint8_t, kReadBlockSize> m_readBuffer{};
 };
 
 } // namespace v32

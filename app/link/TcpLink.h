@@ -40,7 +40,7 @@ public:
     bool sendFrame(std::span<const std::uint8_t> frame) override;
     std::size_t poll(ReceiveQueue& queue) override;
 
-    State state() const { return state_; }
+    State state() const { return m_state; }
 
 private:
     void startConnection(std::uint32_t nowMs);
@@ -50,15 +50,15 @@ private:
     std::size_t receive(ReceiveQueue& queue, std::uint32_t nowMs);
     bool socketReady(short events) const;
 
-    const Clock& clock_;
-    const FrameDump& dump_;
-    const std::uint16_t port_;
+    const Clock& m_clock;
+    const FrameDump& m_dump;
+    const std::uint16_t m_port;
 
-    bool opened_ = false;
-    State state_ = State::Closed;
-    std::uint32_t stateTickMs_ = 0;
-    FileDescriptor socket_;
-    std::array<std::uint8_t, kReceiveBufferSize> receiveBuffer_{};
+    bool m_opened = false;
+    State m_state = State::Closed;
+    std::uint32_t m_stateTickMs = 0;
+    FileDescriptor m_socket;
+    std::array<std::uint8_t, kReceiveBufferSize> m_receiveBuffer{};
 };
 
 } // namespace v32

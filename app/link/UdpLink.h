@@ -43,17 +43,17 @@ private:
     void receiveLoop(int socketFd);
     void receiveDatagram(int socketFd);
 
-    const UdpTarget& target_;
-    UiWakeup& wakeup_;
-    const FrameDump& dump_;
-    const std::uint16_t targetPort_;
+    const UdpTarget& m_target;
+    UiWakeup& m_wakeup;
+    const FrameDump& m_dump;
+    const std::uint16_t m_targetPort;
 
-    FileDescriptor socket_;
-    LinkByteRing ring_;
-    std::atomic<bool> running_{false};
-    std::thread receiver_;
+    FileDescriptor m_socket;
+    LinkByteRing m_ring;
+    std::atomic<bool> m_running{false};
+    std::thread m_receiver;
     // Used by the receiver thread only.
-    std::array<std::uint8_t, kMaxDatagramSize> datagram_{};
+    std::array<std::uint8_t, kMaxDatagramSize> m_datagram{};
 };
 
 } // namespace v32

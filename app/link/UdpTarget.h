@@ -10,14 +10,14 @@ namespace v32 {
 // clears it on the UI thread; the UDP receiver reads it to accept datagrams only from it.
 class UdpTarget {
 public:
-    std::uint32_t address() const { return address_.load(std::memory_order_relaxed); }
+    std::uint32_t address() const { return m_address.load(std::memory_order_relaxed); }
     bool isSet() const { return address() != 0; }
 
-    void set(std::uint32_t address) { address_.store(address, std::memory_order_relaxed); }
+    void set(std::uint32_t address) { m_address.store(address, std::memory_order_relaxed); }
     void clear() { set(0); }
 
 private:
-    std::atomic<std::uint32_t> address_{0};
+    std::atomic<std::uint32_t> m_address{0};
 };
 
 } // namespace v32

@@ -5,22 +5,22 @@
 namespace v32 {
 
 void UiWakeup::release() {
-    std::ptrdiff_t count = outstanding_.load(std::memory_order_relaxed);
+    std::ptrdiff_t count = m_outstanding.load(std::memory_order_relaxed);
     do {
         if (count >= kMaxCount) {
             // The loop has that many wake-ups pending already; one more changes nothing.
             return;
         }
-    } while (!outstanding_.compare_exchange_weak(count, count + 1, std::memory_order_relaxed));
-    semaphore_.release();
+    } while (!m_outstanding.compare_exchange_weak(count, count + 1, std::memory_order_relaxed));
+    m_semaphore.release();
 }
 
 bool UiWakeup::waitAtMost(std::uint32_t timeoutMs) {
     const bool taken = timeoutMs == 0
-                           ? semaphore_.try_acquire()
-                           : semaphore_.try_acquire_for(std::chrono::milliseconds(timeoutMs));
+                           ? m_semaphore.try_acquire()
+                           : m_semaphore.try_acquire_for(std::chrono::milliseconds(timeoutMs));
     if (taken) {
-        outstanding_.fetch_sub(1, std::memory_order_relaxed);
+        m_outstanding.fetch_sub(1, std::memory_order_relaxed);
     }
     return taken;
 }

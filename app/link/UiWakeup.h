@@ -22,9 +22,9 @@ public:
     bool waitAtMost(std::uint32_t timeoutMs);
 
 private:
-    std::counting_semaphore<kMaxCount> semaphore_{0};
+    std::counting_semaphore<kMaxCount> m_semaphore{0};
     // Releases given and not yet taken; never below the semaphore's own count.
-    std::atomic<std::ptrdiff_t> outstanding_{0};
+    std::atomic<std::ptrdiff_t> m_outstanding{0};
 };
 
 } // namespace v32

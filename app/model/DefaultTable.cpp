@@ -235,11 +235,11 @@ void fillDefaults(std::span<std::uint16_t> table) {
 }
 
 DefaultTable::DefaultTable() {
-    fillDefaults(values_);
+    fillDefaults(m_values);
 }
 
 std::uint16_t DefaultTable::of(ParamId id) const {
-    return id < kParamCount ? values_[id] : 0;
+    return id < kParamCount ? m_values[id] : 0;
 }
 
 } // namespace v32

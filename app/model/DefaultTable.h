@@ -18,10 +18,10 @@ public:
     DefaultTable();
 
     std::uint16_t of(ParamId id) const;
-    const std::array<std::uint16_t, kParamCount>& values() const { return values_; }
+    const std::array<std::uint16_t, kParamCount>& values() const { return m_values; }
 
 private:
-    std::array<std::uint16_t, kParamCount> values_{};
+    std::array<std::uint16_t, kParamCount> m_values{};
 };
 
 } // namespace v32

@@ -16,12 +16,12 @@ bool isNameCharacter(char c) {
 
 // The text between the braces of the first enumeration typedef; empty when there is none.
 std::string_view enumerationBody(std::string_view text) {
-    constexpr std::string_view keyword = "typedef enum";
-    const std::size_t keywordAt = text.find(keyword);
+    constexpr std::string_view kEyword = "typedef enum";
+    const std::size_t keywordAt = text.find(kEyword);
     if (keywordAt == std::string_view::npos) {
         return {};
     }
-    const std::size_t openAt = text.find('{', keywordAt + keyword.size());
+    const std::size_t openAt = text.find('{', keywordAt + kEyword.size());
     if (openAt == std::string_view::npos) {
         return {};
     }
@@ -74,7 +74,7 @@ std::vector<std::string> namesIn(std::string_view body) {
 bool IdentifierHeader::parseFile(const std::string& path) {
     std::ifstream file(path);
     if (!file) {
-        names_.clear();
+        m_names.clear();
         std::fputs("Error reading file\n", stderr);
         return false;
     }
@@ -83,17 +83,17 @@ bool IdentifierHeader::parseFile(const std::string& path) {
 }
 
 bool IdentifierHeader::parseText(std::string_view text) {
-    names_ = namesIn(enumerationBody(text));
+    m_names = namesIn(enumerationBody(text));
     const bool accepted =
-        names_.size() == static_cast<std::size_t>(kNameCount) && names_.back() == kLastName;
+        m_names.size() == static_cast<std::size_t>(kNameCount) && m_names.back() == kLastName;
     if (!accepted) {
-        names_.clear();
+        m_names.clear();
     }
     return accepted;
 }
 
 const char* IdentifierHeader::nameOf(ParamId id) const {
-    return id < names_.size() ? names_[id].c_str() : kUndefinedName;
+    return id < m_names.size() ? m_names[id].c_str() : kUndefinedName;
 }
 
 } // namespace v32

@@ -27,10 +27,10 @@ public:
     // The name of an identifier, or "ID_UNDEF" when the header does not name it.
     const char* nameOf(ParamId id) const;
 
-    int nameCount() const { return static_cast<int>(names_.size()); }
+    int nameCount() const { return static_cast<int>(m_names.size()); }
 
 private:
-    std::vector<std::string> names_;
+    std::vector<std::string> m_names;
 };
 
 } // namespace v32

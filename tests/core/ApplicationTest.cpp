@@ -44,23 +44,23 @@ class ApplicationTest : public ::testing::Test {
 protected:
     StartupEnvironment environment(std::uint16_t targetPort, std::uint16_t bindPort = 0) const {
         StartupEnvironment env;
-        env.configPath = m_directory.file("nativecfg.ini");
-        env.presetPath = m_directory.file("preset.bin");
-        env.headerDirectory = m_directory.path();
+        env.configPath = mDirectory.file("nativecfg.ini");
+        env.presetPath = mDirectory.file("preset.bin");
+        env.headerDirectory = mDirectory.path();
         env.probePorts = {bindPort, targetPort};
-        env.log = m_log.stream();
+        env.log = mLog.stream();
         return env;
     }
 
-    void writeConfig(const std::string& text) const { m_directory.write("nativecfg.ini", text); }
+    void writeConfig(const std::string& text) const { mDirectory.write("nativecfg.ini", text); }
 
     bool presetIsValid() const {
-        return PresetFile(m_directory.file("preset.bin")).ensureValid() ==
+        return PresetFile(mDirectory.file("preset.bin")).ensureValid() ==
                PresetFile::Outcome::AlreadyValid;
     }
 
-    TemporaryDirectory m_directory;
-    LogCapture m_log;
+    TemporaryDirectory mDirectory;
+    LogCapture mLog;
 };
 
 TEST_F(ApplicationTest, PlainStartRunsEveryStepAndEndsWithoutError) {
@@ -69,7 +69,7 @@ TEST_F(ApplicationTest, PlainStartRunsEveryStepAndEndsWithoutError) {
 
     EXPECT_EQ(application.run(), 0);
 
-    EXPECT_EQ(m_log.text(), std::string("local device: false\r\n") + kStartTail);
+    EXPECT_EQ(mLog.text(), std::string("local device: false\r\n") + kStartTail);
     EXPECT_TRUE(presetIsValid());
     EXPECT_EQ(silent.datagramsReceived(), 3) << "three probes for the local device";
     const ApplicationContext& context = application.context();
@@ -132,7 +132,7 @@ TEST_F(ApplicationTest, WaitForDataCentreNeedsThreeReplies) {
     EXPECT_EQ(application.run(), 0);
 
     EXPECT_GE(std::chrono::steady_clock::now() - start, 600ms) << "a pause after each reply";
-    EXPECT_EQ(m_log.text(),
+    EXPECT_EQ(mLog.text(),
               std::string("waiting datacenter...\nok!\nlocal device: true\r\n") + kStartTail);
     EXPECT_EQ(responder.datagramsReceived(), 3 + 1);
     EXPECT_TRUE(application.context().localDevice);
@@ -146,7 +146,7 @@ TEST_F(ApplicationTest, WaitForDataCentreGivesUpWhenItsPortIsTaken) {
 
     EXPECT_EQ(application.run(), 0);
 
-    EXPECT_EQ(m_log.text(),
+    EXPECT_EQ(mLog.text(),
               std::string("waiting datacenter...\nerror!\nlocal device: false\r\n") + kStartTail);
     EXPECT_EQ(responder.datagramsReceived(), 0);
 }
@@ -167,7 +167,7 @@ TEST_F(ApplicationTest, ConfiguredLanguageIsSelected) {
     }};
     const LoopbackResponder responder(kAnswering);
     for (const LanguageCase& c : cases) {
-        std::filesystem::remove(m_directory.file("nativecfg.ini"));
+        std::filesystem::remove(mDirectory.file("nativecfg.ini"));
         if (c.config) {
             writeConfig(*c.config);
         }
@@ -218,7 +218,7 @@ TEST_F(ApplicationTest, LeavingTheChooserEndsTheProgramBeforeAnythingElse) {
 
     EXPECT_EQ(application.run(), 0);
 
-    EXPECT_EQ(m_log.text(), "");
+    EXPECT_EQ(mLog.text(), "");
     EXPECT_EQ(responder.datagramsReceived(), 0);
     EXPECT_TRUE(presetIsValid()) << "the preset check comes first";
 }
@@ -312,12 +312,12 @@ TEST_F(ApplicationTest, IdentifierHeaderIsParsedWhenWritesArePrinted) {
 
 TEST_F(ApplicationTest, IdentifierHeaderIsLeftAloneWithoutPrintedWrites) {
     const LoopbackResponder responder(kAnswering);
-    m_directory.write("id_32ch.h", identifierHeader(4990, "ID_M0_END"));
+    mDirectory.write("id_32ch.h", identifierHeader(4990, "ID_M0_END"));
     Application application(CommandLine(), environment(responder.port()));
 
     ASSERT_EQ(application.run(), 0);
 
-    EXPECT_EQ(m_log.text(), std::string("local device: true\r\n") + kStartTail);
+    EXPECT_EQ(mLog.text(), std::string("local device: true\r\n") + kStartTail);
     EXPECT_EQ(application.context().identifierNames.nameCount(), 0);
 }
 

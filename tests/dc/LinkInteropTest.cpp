@@ -30,11 +30,11 @@ using namespace std::chrono_literals;
 class LinkSink final : public FrameSink {
 public:
     explicit LinkSink(Link& link)
-        : link_(link) {}
-    bool sendFrame(std::span<const std::uint8_t> frame) override { return link_.sendFrame(frame); }
+        : m_link(link) {}
+    bool sendFrame(std::span<const std::uint8_t> frame) override { return m_link.sendFrame(frame); }
 
 private:
-    Link& link_;
+    Link& m_link;
 };
 
 // The control surface's own UDP and TCP links, as the program builds them, against the

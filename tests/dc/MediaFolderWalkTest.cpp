@@ -57,44 +57,44 @@ public:
             if (frame.code() != MSG_MEDIA_EVENT || bytes.size() != 17 || bytes[3] != 0x82) {
                 continue;
             }
-            queue_.insert(queue_.end(), bytes.begin() + 5, bytes.begin() + 5 + bytes[4]);
+            m_queue.insert(m_queue.end(), bytes.begin() + 5, bytes.begin() + 5 + bytes[4]);
         }
     }
 
     std::optional<CutRecord> cut() {
-        while (!queue_.empty()) {
-            if (queue_[0] != 0xAA) {
-                queue_.pop_front();
+        while (!m_queue.empty()) {
+            if (m_queue[0] != 0xAA) {
+                m_queue.pop_front();
                 continue;
             }
-            if (queue_.size() < 4) {
+            if (m_queue.size() < 4) {
                 return std::nullopt;
             }
-            const std::size_t size = (queue_[1] << 8 | queue_[2]) + 3U;
+            const std::size_t size = (m_queue[1] << 8 | m_queue[2]) + 3U;
             if (size > 256) {
-                queue_.erase(queue_.begin(),
-                             queue_.begin() + static_cast<long>(std::min(size, queue_.size())));
+                m_queue.erase(m_queue.begin(),
+                             m_queue.begin() + static_cast<long>(std::min(size, m_queue.size())));
                 continue;
             }
-            if (queue_.size() < size) {
+            if (m_queue.size() < size) {
                 return std::nullopt;
             }
-            const Bytes record(queue_.begin(), queue_.begin() + static_cast<long>(size));
+            const Bytes record(m_queue.begin(), m_queue.begin() + static_cast<long>(size));
             unsigned sum = 0;
             for (std::size_t i = 0; i + 1 < size; ++i) {
                 sum += record[i];
             }
             if ((sum & 0xFF) != record.back()) {
-                queue_.pop_front();
+                m_queue.pop_front();
                 continue;
             }
-            queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(size));
+            m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<long>(size));
             return decode(record);
         }
         return std::nullopt;
     }
 
-    bool empty() const { return queue_.empty(); }
+    bool empty() const { return m_queue.empty(); }
 
 private:
     static CutRecord decode(const Bytes& record) {
@@ -120,7 +120,7 @@ private:
         return cut;
     }
 
-    std::deque<std::uint8_t> queue_;
+    std::deque<std::uint8_t> m_queue;
 };
 
 Bytes unit(std::uint16_t value, std::uint8_t tag) {
@@ -154,17 +154,17 @@ struct WalkedFolder {
 class Scanner {
 public:
     explicit Scanner(DataCentre& dataCentre)
-        : client_(dataCentre) {
-        client_.join();
+        : m_client(dataCentre) {
+        m_client.join();
     }
 
     std::optional<CutRecord> request(const Bytes& command) {
-        client_.clear();
-        client_.send(MSG_MEDIA_COMMAND, command);
-        ++requests_;
-        cutter_.take(client_.frames());
-        std::optional<CutRecord> record = cutter_.cut();
-        EXPECT_TRUE(cutter_.empty()) << "more than one record for one request";
+        m_client.clear();
+        m_client.send(MSG_MEDIA_COMMAND, command);
+        ++m_requests;
+        m_cutter.take(m_client.frames());
+        std::optional<CutRecord> record = m_cutter.cut();
+        EXPECT_TRUE(m_cutter.empty()) << "more than one record for one request";
         return record;
     }
 
@@ -191,13 +191,13 @@ public:
         return folder;
     }
 
-    TestClient& client() { return client_; }
-    int requests() const { return requests_; }
+    TestClient& client() { return m_client; }
+    int requests() const { return m_requests; }
 
 private:
-    TestClient client_;
-    RecordCutter cutter_;
-    int requests_ = 0;
+    TestClient m_client;
+    RecordCutter m_cutter;
+    int m_requests = 0;
 };
 
 bool isAscii(std::string_view text) {

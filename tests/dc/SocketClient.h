@@ -24,7 +24,7 @@ public:
 
     SocketClient(Transport transport, const Ipv4Endpoint& server);
 
-    bool isConnected() const { return connected_; }
+    bool isConnected() const { return m_connected; }
     bool send(std::span<const std::uint8_t> bytes);
     bool sendFrame(MessageCode code, std::span<const std::uint8_t> payload);
     // Frames received until count have come or the time is up; never more than arrived.
@@ -36,10 +36,10 @@ public:
 private:
     void receiveFor(std::chrono::milliseconds wait);
 
-    FileDescriptor socket_;
-    bool connected_ = false;
-    IncomingFrames incoming_;
-    std::vector<Bytes> frames_;
+    FileDescriptor m_socket;
+    bool m_connected = false;
+    IncomingFrames m_incoming;
+    std::vector<Bytes> m_frames;
 };
 
 } // namespace v32::dc::test

@@ -29,21 +29,21 @@ std::string ReceivedFrame::text() const {
 }
 
 TestClient::TestClient(DataCentre& dataCentre, ClientOptions options)
-    : dataCentre_(dataCentre)
-    , id_(dataCentre.connectClient(*this, options)) {}
+    : m_dataCentre(dataCentre)
+    , m_id(dataCentre.connectClient(*this, options)) {}
 
 TestClient::~TestClient() {
-    dataCentre_.disconnectClient(id_);
+    m_dataCentre.disconnectClient(m_id);
 }
 
 bool TestClient::sendFrame(std::span<const std::uint8_t> frame) {
-    frames_.push_back({Bytes(frame.begin(), frame.end())});
+    m_frames.push_back({Bytes(frame.begin(), frame.end())});
     return true;
 }
 
 void TestClient::sendRaw(std::span<const std::uint8_t> frame) {
     const Bytes exact(frame.begin(), frame.end());
-    dataCentre_.handleFrame(id_, exact);
+    m_dataCentre.handleFrame(m_id, exact);
 }
 
 void TestClient::send(MessageCode code, std::span<const std::uint8_t> payload) {
@@ -52,13 +52,13 @@ void TestClient::send(MessageCode code, std::span<const std::uint8_t> payload) {
 
 void TestClient::join() {
     const ParamId onlineLock = 1;
-    sender_.sendParamQuery(std::span(&onlineLock, 1));
+    m_sender.sendParamQuery(std::span(&onlineLock, 1));
     clear();
 }
 
 std::vector<ReceivedFrame> TestClient::framesWith(std::uint8_t code) const {
     std::vector<ReceivedFrame> found;
-    for (const ReceivedFrame& frame : frames_) {
+    for (const ReceivedFrame& frame : m_frames) {
         if (frame.code() == code) {
             found.push_back(frame);
         }
@@ -84,7 +84,7 @@ std::string TestClient::textOf(std::uint8_t code) const {
 }
 
 bool TestClient::Uplink::sendFrame(std::span<const std::uint8_t> frame) {
-    client_.sendRaw(frame);
+    m_client.sendRaw(frame);
     return true;
 }
 

@@ -42,37 +42,37 @@ public:
 
     bool sendFrame(std::span<const std::uint8_t> frame) override;
 
-    MessageSender& ui() { return sender_; }
+    MessageSender& ui() { return m_sender; }
     void sendRaw(std::span<const std::uint8_t> frame);
     void send(MessageCode code, std::span<const std::uint8_t> payload);
     // Talks once, as a control surface does on connecting, so that it hears broadcasts.
     void join();
 
-    ClientId id() const { return id_; }
-    const std::vector<ReceivedFrame>& frames() const { return frames_; }
+    ClientId id() const { return m_id; }
+    const std::vector<ReceivedFrame>& frames() const { return m_frames; }
     std::vector<ReceivedFrame> framesWith(std::uint8_t code) const;
     // Every pair of every frame with this code, in order.
     std::vector<ParamPair> pairsOf(std::uint8_t code) const;
     // The text of every frame with this code, one after the other.
     std::string textOf(std::uint8_t code) const;
-    void clear() { frames_.clear(); }
+    void clear() { m_frames.clear(); }
 
 private:
     class Uplink final : public FrameSink {
     public:
         explicit Uplink(TestClient& client)
-            : client_(client) {}
+            : m_client(client) {}
         bool sendFrame(std::span<const std::uint8_t> frame) override;
 
     private:
-        TestClient& client_;
+        TestClient& m_client;
     };
 
-    DataCentre& dataCentre_;
-    ClientId id_ = kNoClient;
-    Uplink uplink_{*this};
-    MessageSender sender_{uplink_};
-    std::vector<ReceivedFrame> frames_;
+    DataCentre& m_dataCentre;
+    ClientId m_id = kNoClient;
+    Uplink m_uplink{*this};
+    MessageSender m_sender{m_uplink};
+    std::vector<ReceivedFrame> m_frames;
 };
 
 } // namespace v32::dc::test

@@ -10,25 +10,25 @@ namespace v32 {
 class CapturedOutput {
 public:
     CapturedOutput()
-        : file_(open_memstream(&buffer_, &size_)) {}
+        : m_file(open_memstream(&m_buffer, &m_size)) {}
     ~CapturedOutput() {
-        std::fclose(file_);
-        std::free(buffer_);
+        std::fclose(m_file);
+        std::free(m_buffer);
     }
     CapturedOutput(const CapturedOutput&) = delete;
     CapturedOutput& operator=(const CapturedOutput&) = delete;
 
-    std::FILE* file() const { return file_; }
+    std::FILE* file() const { return m_file; }
 
     std::string text() {
-        std::fflush(file_);
-        return std::string(buffer_, size_);
+        std::fflush(m_file);
+        return std::string(m_buffer, m_size);
     }
 
 private:
-    char* buffer_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* file_;
+    char* m_buffer = nullptr;
+    std::size_t m_size = 0;
+    std::FILE* m_file;
 };
 
 } // namespace v32

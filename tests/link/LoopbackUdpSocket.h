@@ -22,40 +22,40 @@ public:
     };
 
     explicit LoopbackUdpSocket(std::uint32_t address = INADDR_LOOPBACK)
-        : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+        : m_fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in local = endpoint(address, 0);
         socklen_t size = sizeof local;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&local), size) == 0 &&
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &size) == 0) {
-            port_ = ntohs(local.sin_port);
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), size) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&local), &size) == 0) {
+            m_port = ntohs(local.sin_port);
         }
     }
     ~LoopbackUdpSocket() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+        if (m_fd >= 0) {
+            ::close(m_fd);
         }
     }
     LoopbackUdpSocket(const LoopbackUdpSocket&) = delete;
     LoopbackUdpSocket& operator=(const LoopbackUdpSocket&) = delete;
 
-    bool isValid() const { return port_ != 0; }
-    std::uint16_t port() const { return port_; }
+    bool isValid() const { return m_port != 0; }
+    std::uint16_t port() const { return m_port; }
 
     bool sendTo(std::uint16_t port, const std::vector<std::uint8_t>& bytes) const {
         const sockaddr_in to = endpoint(INADDR_LOOPBACK, port);
-        return ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+        return ::sendto(m_fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
                         sizeof to) == static_cast<ssize_t>(bytes.size());
     }
 
     std::optional<Datagram> receive(std::chrono::milliseconds timeout) const {
-        pollfd readable{fd_, POLLIN, 0};
+        pollfd readable{m_fd, POLLIN, 0};
         if (::poll(&readable, 1, static_cast<int>(timeout.count())) <= 0) {
             return std::nullopt;
         }
         std::vector<std::uint8_t> bytes(2048);
         sockaddr_in from{};
         socklen_t size = sizeof from;
-        const ssize_t got = ::recvfrom(fd_, bytes.data(), bytes.size(), 0,
+        const ssize_t got = ::recvfrom(m_fd, bytes.data(), bytes.size(), 0,
                                        reinterpret_cast<sockaddr*>(&from), &size);
         if (got < 0) {
             return std::nullopt;
@@ -73,8 +73,8 @@ private:
         return result;
     }
 
-    int fd_;
-    std::uint16_t port_ = 0;
+    int m_fd;
+    std::uint16_t m_port = 0;
 };
 
 } // namespace v32

@@ -17,22 +17,22 @@ namespace v32 {
 class PseudoTerminal {
 public:
     PseudoTerminal()
-        : master_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
-        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) {
-            const char* name = ptsname(master_);
-            slavePath_ = name != nullptr ? name : "";
+        : m_master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0) {
+            const char* name = ptsname(m_master);
+            m_slavePath = name != nullptr ? name : "";
         }
     }
     ~PseudoTerminal() { closeMaster(); }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-    bool isValid() const { return master_ >= 0 && !slavePath_.empty(); }
-    int masterFd() const { return master_; }
-    const std::string& slavePath() const { return slavePath_; }
+    bool isValid() const { return m_master >= 0 && !m_slavePath.empty(); }
+    int masterFd() const { return m_master; }
+    const std::string& slavePath() const { return m_slavePath; }
 
     bool write(const std::vector<std::uint8_t>& bytes) const {
-        return ::write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        return ::write(m_master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
 
     // Reads until count bytes have come or timeout has passed.
@@ -41,12 +41,12 @@ public:
         std::vector<std::uint8_t> bytes;
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (bytes.size() < count && std::chrono::steady_clock::now() < deadline) {
-            pollfd readable{master_, POLLIN, 0};
+            pollfd readable{m_master, POLLIN, 0};
             if (::poll(&readable, 1, 10) <= 0) {
                 continue;
             }
             std::uint8_t chunk[256];
-            const ssize_t got = ::read(master_, chunk, sizeof chunk);
+            const ssize_t got = ::read(m_master, chunk, sizeof chunk);
             if (got > 0) {
                 bytes.insert(bytes.end(), chunk, chunk + got);
             }
@@ -56,15 +56,15 @@ public:
 
     // Hangs up the device side, as when a USB adapter is pulled.
     void closeMaster() {
-        if (master_ >= 0) {
-            ::close(master_);
-            master_ = -1;
+        if (m_master >= 0) {
+            ::close(m_master);
+            m_master = -1;
         }
     }
 
 private:
-    int master_;
-    std::string slavePath_;
+    int m_master;
+    std::string m_slavePath;
 };
 
 } // namespace v32

@@ -19,31 +19,31 @@ namespace {
 class LoopbackTcpPort {
 public:
     LoopbackTcpPort()
-        : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof local;
-        if (::bind(socket_.get(), reinterpret_cast<sockaddr*>(&local), size) == 0 &&
-            ::getsockname(socket_.get(), reinterpret_cast<sockaddr*>(&local), &size) == 0) {
-            port_ = ntohs(local.sin_port);
+        if (::bind(m_socket.get(), reinterpret_cast<sockaddr*>(&local), size) == 0 &&
+            ::getsockname(m_socket.get(), reinterpret_cast<sockaddr*>(&local), &size) == 0) {
+            m_port = ntohs(local.sin_port);
         }
     }
 
-    std::uint16_t port() const { return port_; }
-    bool listen() const { return ::listen(socket_.get(), 4) == 0; }
+    std::uint16_t port() const { return m_port; }
+    bool listen() const { return ::listen(m_socket.get(), 4) == 0; }
 
     FileDescriptor accept() const {
-        pollfd pending{socket_.get(), POLLIN, 0};
+        pollfd pending{m_socket.get(), POLLIN, 0};
         if (::poll(&pending, 1, 2000) <= 0) {
             return FileDescriptor();
         }
-        return FileDescriptor(::accept4(socket_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        return FileDescriptor(::accept4(m_socket.get(), nullptr, nullptr, SOCK_CLOEXEC));
     }
 
 private:
-    FileDescriptor socket_;
-    std::uint16_t port_ = 0;
+    FileDescriptor m_socket;
+    std::uint16_t m_port = 0;
 };
 
 class TcpLinkTest : public ::testing::Test {

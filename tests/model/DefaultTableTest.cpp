@@ -195,11 +195,11 @@ TEST(DefaultTableTest, EverythingElseStartsAtZero) {
         int last;
     };
     // Settings outside the channels that have factory values of their own.
-    constexpr Range nonZero[] = {{2513, 2726}, {4852, 4852}, {4855, 4872}, {4962, 4987}};
+    constexpr Range kNonZero[] = {{2513, 2726}, {4852, 4852}, {4855, 4872}, {4962, 4987}};
     const DefaultTable defaults;
     for (int id = 0; id < kParamCount; ++id) {
         bool listed = channelKindOf(static_cast<ParamId>(id)) != KindNone;
-        for (const Range& range : nonZero) {
+        for (const Range& range : kNonZero) {
             listed = listed || (id >= range.first && id <= range.last);
         }
         if (!listed) {

@@ -34,8 +34,8 @@ TEST(Crc16Test, IncrementalEqualsOneShot) {
 }
 
 TEST(Crc16Test, BytesAndTextAgree) {
-    constexpr std::array<std::uint8_t, 3> bytes{'a', 'b', 'c'};
-    EXPECT_EQ(Crc16::of(bytes), Crc16::of(std::string_view("abc")));
+    constexpr std::array<std::uint8_t, 3> kBytes{'a', 'b', 'c'};
+    EXPECT_EQ(Crc16::of(kBytes), Crc16::of(std::string_view("abc")));
 }
 
 } // namespace

@@ -46,14 +46,14 @@ struct CapacityCase {
 };
 
 TEST(FrameTest, BuilderRefusesPayloadsThatDoNotFit) {
-    constexpr std::array<CapacityCase, 5> cases{{
+    constexpr std::array<CapacityCase, 5> kCases{{
         {256, 251, 256},
         {256, 252, 0},
         {256, 0, 5},
         {10, 5, 10},
         {10, 6, 0},
     }};
-    for (const CapacityCase& c : cases) {
+    for (const CapacityCase& c : kCases) {
         Bytes buffer(c.capacity, 0xAA);
         const Bytes payload(c.payloadSize, 0x11);
         const std::size_t length = buildFrame(buffer, MSG_TEXT_QUERY, payload);

@@ -107,13 +107,13 @@ struct TextLengthCase {
 };
 
 TEST_F(MessageSenderTest, LongTextsAreNotSent) {
-    constexpr std::array<TextLengthCase, 4> cases{{
+    constexpr std::array<TextLengthCase, 4> kCases{{
         {true, 249, true},
         {true, 250, false},
         {false, 251, true},
         {false, 252, false},
     }};
-    for (const TextLengthCase& c : cases) {
+    for (const TextLengthCase& c : kCases) {
         sink.frames.clear();
         const std::string text(c.length, 'x');
         const bool sent = c.command ? sender.sendTextCommand(text) : sender.sendTextQuery(text);

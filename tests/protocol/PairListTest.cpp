@@ -34,7 +34,7 @@ struct EncodeLimitCase {
 };
 
 TEST(PairListTest, EncodingStopsAtTheFrameLimitOrTheBufferEnd) {
-    constexpr std::array<EncodeLimitCase, 6> cases{{
+    constexpr std::array<EncodeLimitCase, 6> kCases{{
         {61, kMaxPayload, kMaxPairsPerFrame, 60},
         {60, kMaxPayload, kMaxPairsPerFrame, 60},
         {5, kMaxPayload, kMaxPairsPerFrame, 5},
@@ -42,7 +42,7 @@ TEST(PairListTest, EncodingStopsAtTheFrameLimitOrTheBufferEnd) {
         {10, 7, kMaxPairsPerFrame, 1},
         {0, kMaxPayload, kMaxPairsPerFrame, 0},
     }};
-    for (const EncodeLimitCase& c : cases) {
+    for (const EncodeLimitCase& c : kCases) {
         Bytes out(c.outSize);
         EXPECT_EQ(encodePairs(numberedPairs(c.pairs), out, c.maxPairs), c.encoded)
             << c.pairs << " pairs into " << c.outSize << " bytes";

@@ -141,13 +141,13 @@ TEST(ParamIdTest, GenericNumbersDecodeToTheKindsOwnNumbers) {
         int on;
         int solo;
     };
-    constexpr GenericCase cases[] = {
+    constexpr GenericCase kCases[] = {
         {KindInput, 12, 10, 31},
         {KindEffect, 181, 182, 201},
         {KindBus, 72, 74, 84},
         {KindDca, 236, 237, 238},
     };
-    for (const GenericCase& c : cases) {
+    for (const GenericCase& c : kCases) {
         for (int index = 0; index < channelLayoutOf(c.kind).channelCount; ++index) {
             EXPECT_EQ(paramNumberOf(paramId(c.kind, index, kNumberFader)), c.fader);
             EXPECT_EQ(paramNumberOf(paramId(c.kind, index, kNumberOn)), c.on);
@@ -158,16 +158,16 @@ TEST(ParamIdTest, GenericNumbersDecodeToTheKindsOwnNumbers) {
 }
 
 TEST(ParamIdTest, IdentifiersOutsideTheChannelsHaveEmptyRows) {
-    constexpr ParamId ids[] = {
+    constexpr ParamId kIds[] = {
         0, 1, 2, 52, 55, 2511, 2854, 4979, 4989, 5108, 5213, kInvalidParam, kLastParam};
-    for (ParamId id : ids) {
+    for (ParamId id : kIds) {
         EXPECT_EQ(channelKindOf(id), 0) << id;
         EXPECT_EQ(channelIndexOf(id), 0) << id;
         EXPECT_EQ(paramNumberOf(id), 0) << id;
         EXPECT_EQ(valueKindOf(id), 0) << id;
     }
-    constexpr ParamId beyond[] = {kParamCount, 0xFFFF};
-    for (ParamId id : beyond) {
+    constexpr ParamId kBeyond[] = {kParamCount, 0xFFFF};
+    for (ParamId id : kBeyond) {
         const ParamDescriptor row = descriptorOf(id);
         EXPECT_EQ(row.kind + row.index + row.number + row.valueKind, 0) << id;
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
 
 // The splash fades in through the window's opacity, which the offscreen platform cannot set
 // and says so on every frame; the road's own messages still come through.
@@ -17,7 +17,7 @@ void dropOffscreenLimits(QtMsgType type, const QMessageLogContext& context,
     if (message.startsWith(QLatin1String("This plugin does not support"))) {
         return;
     }
-    previousHandler(type, context, message);
+    g_previousHandler(type, context, message);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM",
                 "offscreen:configfile=" VELMAR32_TEST_DATA_DIR "/offscreen-screen.json");
     }
-    previousHandler = qInstallMessageHandler(dropOffscreenLimits);
+    g_previousHandler = qInstallMessageHandler(dropOffscreenLimits);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -23,16 +23,16 @@ namespace {
 class BriefStripTest : public testing::Test {
 protected:
     BriefStripTest() {
-        m_strip.show();
-        QObject::connect(&m_strip, &BriefStrip::actionTaken,
-                         [this](BriefStrip::Action action) { m_actions.push_back(action); });
+        mStrip.show();
+        QObject::connect(&mStrip, &BriefStrip::actionTaken,
+                         [this](BriefStrip::Action action) { mActions.push_back(action); });
     }
 
-    ResourceDisk m_disk;
-    FontCache m_fonts{m_disk};
-    ImageCache m_images{m_disk};
-    BriefStrip m_strip{m_fonts, m_images};
-    std::vector<int> m_actions;
+    ResourceDisk mDisk;
+    FontCache mFonts{mDisk};
+    ImageCache mImages{mDisk};
+    BriefStrip mStrip{mFonts, mImages};
+    std::vector<int> mActions;
 };
 
 TEST_F(BriefStripTest, ReportsEachChildWithItsActionCode) {
@@ -41,86 +41,86 @@ TEST_F(BriefStripTest, ReportsEachChildWithItsActionCode) {
         int action;
     };
     const Case cases[] = {
-        {m_strip.nameButton(), 1},
-        {m_strip.muteButton(), 2},
-        {m_strip.soloButton(), 3},
-        {m_strip.phantomButton(), 4},
+        {mStrip.nameButton(), 1},
+        {mStrip.muteButton(), 2},
+        {mStrip.soloButton(), 3},
+        {mStrip.phantomButton(), 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        m_actions.clear();
+        mActions.clear();
         QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_EQ(m_actions, std::vector<int>{c.action});
+        EXPECT_EQ(mActions, std::vector<int>{c.action});
     }
 
-    m_actions.clear();
-    Fader& fader = *m_strip.fader();
+    mActions.clear();
+    Fader& fader = *mStrip.fader();
     const QPoint knob = fader.knobRect().center();
     QTest::mousePress(&fader, Qt::LeftButton, {}, knob);
     QTest::mouseMove(&fader, knob - QPoint(0, 10));
     QTest::mouseRelease(&fader, Qt::LeftButton, {}, knob - QPoint(0, 10));
-    EXPECT_EQ(m_actions, std::vector<int>{BriefStrip::FaderMoved});
+    EXPECT_EQ(mActions, std::vector<int>{BriefStrip::FaderMoved});
 
-    m_actions.clear();
-    PanSlider& pan = *m_strip.panSlider();
+    mActions.clear();
+    PanSlider& pan = *mStrip.panSlider();
     QTest::mousePress(&pan, Qt::LeftButton, {}, QPoint(pan.width() - 1, pan.height() / 2));
     QTest::mouseRelease(&pan, Qt::LeftButton, {}, QPoint(pan.width() - 1, pan.height() / 2));
-    EXPECT_EQ(m_actions, std::vector<int>{BriefStrip::PanMoved});
+    EXPECT_EQ(mActions, std::vector<int>{BriefStrip::PanMoved});
 }
 
 TEST_F(BriefStripTest, TheLampsShowTheirStateButTakeNoTouch) {
-    m_strip.setGateOn(true);
-    EXPECT_TRUE(m_strip.gateLamp()->isChecked());
-    EXPECT_FALSE(m_strip.compressorLamp()->isChecked());
-    QTest::mouseClick(m_strip.compressorLamp(), Qt::LeftButton);
-    EXPECT_FALSE(m_strip.compressorLamp()->isChecked());
-    EXPECT_TRUE(m_actions.empty());
-    m_strip.setCompressorCaption(QStringLiteral("COMP"));
-    EXPECT_EQ(m_strip.compressorLamp()->text(), QStringLiteral("COMP"));
+    mStrip.setGateOn(true);
+    EXPECT_TRUE(mStrip.gateLamp()->isChecked());
+    EXPECT_FALSE(mStrip.compressorLamp()->isChecked());
+    QTest::mouseClick(mStrip.compressorLamp(), Qt::LeftButton);
+    EXPECT_FALSE(mStrip.compressorLamp()->isChecked());
+    EXPECT_TRUE(mActions.empty());
+    mStrip.setCompressorCaption(QStringLiteral("COMP"));
+    EXPECT_EQ(mStrip.compressorLamp()->text(), QStringLiteral("COMP"));
 }
 
 TEST_F(BriefStripTest, SettersWriteTheGainAndLevelTexts) {
-    EXPECT_EQ(m_strip.gainLabel()->text(), QStringLiteral("GAIN\n-119.9dB"));
-    m_strip.setGain(12.34);
-    EXPECT_EQ(m_strip.gainLabel()->text(), QStringLiteral("GAIN\n12.3dB"));
-    m_strip.setGain(0.0);
-    EXPECT_EQ(m_strip.gainLabel()->text(), QStringLiteral("GAIN\n0.0dB"));
-    m_strip.setFaderLevel(-3.3);
-    EXPECT_EQ(m_strip.levelLabel()->text(), QStringLiteral("-3.3dB"));
-    m_strip.setMuted(true);
-    m_strip.setPhantom(true);
-    EXPECT_TRUE(m_strip.muteButton()->isChecked());
-    EXPECT_TRUE(m_strip.phantomButton()->isChecked());
-    m_strip.setPan(-50);
-    EXPECT_EQ(m_strip.panSlider()->value(), -50);
-    EXPECT_TRUE(m_actions.empty());
+    EXPECT_EQ(mStrip.gainLabel()->text(), QStringLiteral("GAIN\n-119.9dB"));
+    mStrip.setGain(12.34);
+    EXPECT_EQ(mStrip.gainLabel()->text(), QStringLiteral("GAIN\n12.3dB"));
+    mStrip.setGain(0.0);
+    EXPECT_EQ(mStrip.gainLabel()->text(), QStringLiteral("GAIN\n0.0dB"));
+    mStrip.setFaderLevel(-3.3);
+    EXPECT_EQ(mStrip.levelLabel()->text(), QStringLiteral("-3.3dB"));
+    mStrip.setMuted(true);
+    mStrip.setPhantom(true);
+    EXPECT_TRUE(mStrip.muteButton()->isChecked());
+    EXPECT_TRUE(mStrip.phantomButton()->isChecked());
+    mStrip.setPan(-50);
+    EXPECT_EQ(mStrip.panSlider()->value(), -50);
+    EXPECT_TRUE(mActions.empty());
 }
 
 TEST_F(BriefStripTest, MetersFallAtTheStripRateAndSilenceAtOnce) {
-    m_strip.setMeterLevels(14, 0);
-    EXPECT_EQ(m_strip.leftMeter()->bar()->value(), 1000);
-    EXPECT_EQ(m_strip.rightMeter()->bar()->value(), 583);
-    m_strip.setMeterLevels(-40, kMeterSilence);
-    EXPECT_EQ(m_strip.leftMeter()->bar()->value(), 900);
-    EXPECT_EQ(m_strip.rightMeter()->bar()->value(), 0);
+    mStrip.setMeterLevels(14, 0);
+    EXPECT_EQ(mStrip.leftMeter()->bar()->value(), 1000);
+    EXPECT_EQ(mStrip.rightMeter()->bar()->value(), 583);
+    mStrip.setMeterLevels(-40, kMeterSilence);
+    EXPECT_EQ(mStrip.leftMeter()->bar()->value(), 900);
+    EXPECT_EQ(mStrip.rightMeter()->bar()->value(), 0);
 
-    m_strip.setMetersShown(false);
-    EXPECT_TRUE(m_strip.leftMeter()->isHidden());
-    EXPECT_TRUE(m_strip.rightMeter()->isHidden());
+    mStrip.setMetersShown(false);
+    EXPECT_TRUE(mStrip.leftMeter()->isHidden());
+    EXPECT_TRUE(mStrip.rightMeter()->isHidden());
 }
 
 TEST_F(BriefStripTest, ReturnsAndBusesHideTheInputControls) {
-    m_strip.setInputControlsShown(false);
-    EXPECT_TRUE(m_strip.gainLabel()->isHidden());
-    EXPECT_TRUE(m_strip.phantomButton()->isHidden());
-    EXPECT_TRUE(m_strip.panSlider()->isHidden());
-    EXPECT_TRUE(m_strip.gateLamp()->isHidden());
-    EXPECT_FALSE(m_strip.compressorLamp()->isHidden());
+    mStrip.setInputControlsShown(false);
+    EXPECT_TRUE(mStrip.gainLabel()->isHidden());
+    EXPECT_TRUE(mStrip.phantomButton()->isHidden());
+    EXPECT_TRUE(mStrip.panSlider()->isHidden());
+    EXPECT_TRUE(mStrip.gateLamp()->isHidden());
+    EXPECT_FALSE(mStrip.compressorLamp()->isHidden());
 
-    EXPECT_EQ(m_strip.eqGraph()->bandCount(), BriefStrip::kDefaultEqBands);
-    m_strip.setEqBandCount(7);
-    EXPECT_EQ(m_strip.eqGraph()->bandCount(), 7);
-    EXPECT_EQ(m_strip.eqGraph()->parentWidget(), &m_strip);
+    EXPECT_EQ(mStrip.eqGraph()->bandCount(), BriefStrip::kDefaultEqBands);
+    mStrip.setEqBandCount(7);
+    EXPECT_EQ(mStrip.eqGraph()->bandCount(), 7);
+    EXPECT_EQ(mStrip.eqGraph()->parentWidget(), &mStrip);
 }
 
 } // namespace

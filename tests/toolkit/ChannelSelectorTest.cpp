@@ -13,40 +13,40 @@ namespace {
 class ChannelSelectorTest : public testing::Test {
 protected:
     ChannelSelectorTest() {
-        QObject::connect(&m_selector, &ChannelSelector::arrowClicked,
-                         [this](ChannelSelector::Arrow arrow) { m_arrows.push_back(arrow); });
+        QObject::connect(&mSelector, &ChannelSelector::arrowClicked,
+                         [this](ChannelSelector::Arrow arrow) { mArrows.push_back(arrow); });
     }
 
     QPoint middleOf(ChannelSelector::Arrow arrow) const {
-        return m_selector.arrowRect(arrow).center();
+        return mSelector.arrowRect(arrow).center();
     }
 
-    ResourceDisk m_disk;
-    ImageCache m_images{m_disk};
-    ChannelSelector m_selector{m_images};
-    std::vector<int> m_arrows;
+    ResourceDisk mDisk;
+    ImageCache mImages{mDisk};
+    ChannelSelector mSelector{mImages};
+    std::vector<int> mArrows;
 };
 
 TEST_F(ChannelSelectorTest, ReportsAShortClickOnEachArrow) {
-    QSignalSpy clicks(&m_selector, &StyledWidget::clicked);
-    QTest::mouseClick(&m_selector, Qt::LeftButton, {}, middleOf(ChannelSelector::Previous));
-    QTest::mouseClick(&m_selector, Qt::LeftButton, {}, middleOf(ChannelSelector::Next));
-    EXPECT_EQ(m_arrows, (std::vector<int>{0, 1}));
+    QSignalSpy clicks(&mSelector, &StyledWidget::clicked);
+    QTest::mouseClick(&mSelector, Qt::LeftButton, {}, middleOf(ChannelSelector::Previous));
+    QTest::mouseClick(&mSelector, Qt::LeftButton, {}, middleOf(ChannelSelector::Next));
+    EXPECT_EQ(mArrows, (std::vector<int>{0, 1}));
     EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST_F(ChannelSelectorTest, TheNameIsAClickOfTheSelectorItself) {
-    QSignalSpy clicks(&m_selector, &StyledWidget::clicked);
-    QTest::mouseClick(&m_selector, Qt::LeftButton, {}, m_selector.rect().center());
-    EXPECT_TRUE(m_arrows.empty());
+    QSignalSpy clicks(&mSelector, &StyledWidget::clicked);
+    QTest::mouseClick(&mSelector, Qt::LeftButton, {}, mSelector.rect().center());
+    EXPECT_TRUE(mArrows.empty());
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(m_selector.text(), QStringLiteral("CH1"));
+    EXPECT_EQ(mSelector.text(), QStringLiteral("CH1"));
 }
 
 TEST_F(ChannelSelectorTest, SlidingOffAnArrowBeforeLettingGoReportsNothing) {
-    QTest::mousePress(&m_selector, Qt::LeftButton, {}, middleOf(ChannelSelector::Previous));
-    QTest::mouseRelease(&m_selector, Qt::LeftButton, {}, middleOf(ChannelSelector::Next));
-    EXPECT_TRUE(m_arrows.empty());
+    QTest::mousePress(&mSelector, Qt::LeftButton, {}, middleOf(ChannelSelector::Previous));
+    QTest::mouseRelease(&mSelector, Qt::LeftButton, {}, middleOf(ChannelSelector::Next));
+    EXPECT_TRUE(mArrows.empty());
 }
 
 } // namespace

@@ -26,19 +26,19 @@ void nudgeFader(Fader& fader) {
 class ChannelStripTest : public testing::Test {
 protected:
     ChannelStripTest() {
-        m_strip.setEnterShown(true);
-        m_strip.setOffShown(true);
-        m_strip.setLevelTextShown(true);
-        m_strip.show();
-        QObject::connect(&m_strip, &ChannelStrip::actionTaken,
-                         [this](ChannelStrip::Action action) { m_actions.push_back(action); });
+        mStrip.setEnterShown(true);
+        mStrip.setOffShown(true);
+        mStrip.setLevelTextShown(true);
+        mStrip.show();
+        QObject::connect(&mStrip, &ChannelStrip::actionTaken,
+                         [this](ChannelStrip::Action action) { mActions.push_back(action); });
     }
 
-    ResourceDisk m_disk;
-    FontCache m_fonts{m_disk};
-    ImageCache m_images{m_disk};
-    ChannelStrip m_strip{m_fonts, m_images};
-    std::vector<int> m_actions;
+    ResourceDisk mDisk;
+    FontCache mFonts{mDisk};
+    ImageCache mImages{mDisk};
+    ChannelStrip mStrip{mFonts, mImages};
+    std::vector<int> mActions;
 };
 
 TEST_F(ChannelStripTest, ReportsEachChildWithItsActionCode) {
@@ -47,34 +47,34 @@ TEST_F(ChannelStripTest, ReportsEachChildWithItsActionCode) {
         int action;
     };
     const Case cases[] = {
-        {m_strip.enterButton(), ChannelStrip::Enter},
-        {m_strip.offButton(), ChannelStrip::Off},
-        {m_strip.muteButton(), ChannelStrip::Mute},
-        {m_strip.soloButton(), ChannelStrip::Solo},
+        {mStrip.enterButton(), ChannelStrip::Enter},
+        {mStrip.offButton(), ChannelStrip::Off},
+        {mStrip.muteButton(), ChannelStrip::Mute},
+        {mStrip.soloButton(), ChannelStrip::Solo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        m_actions.clear();
+        mActions.clear();
         QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_EQ(m_actions, std::vector<int>{c.action});
+        EXPECT_EQ(mActions, std::vector<int>{c.action});
     }
     EXPECT_EQ(ChannelStrip::Enter, 1);
     EXPECT_EQ(ChannelStrip::FaderMoved, 5);
-    m_actions.clear();
-    nudgeFader(*m_strip.fader());
-    EXPECT_EQ(m_actions, std::vector<int>{ChannelStrip::FaderMoved});
+    mActions.clear();
+    nudgeFader(*mStrip.fader());
+    EXPECT_EQ(mActions, std::vector<int>{ChannelStrip::FaderMoved});
 }
 
 TEST_F(ChannelStripTest, TheToggleButtonsKeepTheStateTheOwnerSets) {
-    m_strip.setMuted(true);
-    m_strip.setSoloed(true);
-    m_strip.setOff(true);
-    EXPECT_TRUE(m_strip.muteButton()->isChecked());
-    EXPECT_TRUE(m_strip.soloButton()->isChecked());
-    EXPECT_TRUE(m_strip.offButton()->isChecked());
-    m_strip.setMuted(false);
-    EXPECT_FALSE(m_strip.muteButton()->isChecked());
-    EXPECT_FALSE(m_strip.enterButton()->isCheckable());
+    mStrip.setMuted(true);
+    mStrip.setSoloed(true);
+    mStrip.setOff(true);
+    EXPECT_TRUE(mStrip.muteButton()->isChecked());
+    EXPECT_TRUE(mStrip.soloButton()->isChecked());
+    EXPECT_TRUE(mStrip.offButton()->isChecked());
+    mStrip.setMuted(false);
+    EXPECT_FALSE(mStrip.muteButton()->isChecked());
+    EXPECT_FALSE(mStrip.enterButton()->isCheckable());
 }
 
 TEST_F(ChannelStripTest, TheFaderLevelMovesTheFaderAndWritesTheLevelText) {
@@ -85,25 +85,25 @@ TEST_F(ChannelStripTest, TheFaderLevelMovesTheFaderAndWritesTheLevelText) {
     const Case cases[] = {{-10.0, "-10.0dB"}, {-120.0, "-∞"}, {10.0, "10.0dB"}, {0.0, "0.0dB"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        m_strip.setFaderLevel(c.decibels);
-        EXPECT_DOUBLE_EQ(m_strip.faderLevel(), c.decibels);
-        EXPECT_EQ(m_strip.levelLabel()->text(), QString::fromUtf8(c.text));
+        mStrip.setFaderLevel(c.decibels);
+        EXPECT_DOUBLE_EQ(mStrip.faderLevel(), c.decibels);
+        EXPECT_EQ(mStrip.levelLabel()->text(), QString::fromUtf8(c.text));
     }
-    EXPECT_TRUE(m_actions.empty());
+    EXPECT_TRUE(mActions.empty());
 }
 
 TEST_F(ChannelStripTest, TheFaderUsesTheSmallKnobAndTheStripsName) {
-    m_strip.setName(QStringLiteral("DCA2"));
-    EXPECT_EQ(m_strip.nameLabel()->text(), QStringLiteral("DCA2"));
-    EXPECT_EQ(m_strip.fader()->knobImagePath(), QStringLiteral("res/common/img_slider_small.png"));
-    EXPECT_TRUE(m_strip.fader()->hasKnobImage());
-    QAccessibleInterface* fader = QAccessible::queryAccessibleInterface(m_strip.fader());
+    mStrip.setName(QStringLiteral("DCA2"));
+    EXPECT_EQ(mStrip.nameLabel()->text(), QStringLiteral("DCA2"));
+    EXPECT_EQ(mStrip.fader()->knobImagePath(), QStringLiteral("res/common/img_slider_small.png"));
+    EXPECT_TRUE(mStrip.fader()->hasKnobImage());
+    QAccessibleInterface* fader = QAccessible::queryAccessibleInterface(mStrip.fader());
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->text(QAccessible::Name), QStringLiteral("DCA2"));
 }
 
 TEST_F(ChannelStripTest, OptionalPartsStayHiddenUntilAsked) {
-    ChannelStrip plain(m_fonts, m_images);
+    ChannelStrip plain(mFonts, mImages);
     EXPECT_TRUE(plain.enterButton()->isHidden());
     EXPECT_TRUE(plain.offButton()->isHidden());
     EXPECT_TRUE(plain.levelLabel()->isHidden());

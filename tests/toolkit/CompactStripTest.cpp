@@ -18,17 +18,17 @@ namespace {
 class CompactStripTest : public testing::Test {
 protected:
     CompactStripTest() {
-        m_strip.setExtraButtons(QStringLiteral("POS"), QStringLiteral("PRE"));
-        m_strip.show();
-        QObject::connect(&m_strip, &CompactStrip::actionTaken,
-                         [this](CompactStrip::Action action) { m_actions.push_back(action); });
+        mStrip.setExtraButtons(QStringLiteral("POS"), QStringLiteral("PRE"));
+        mStrip.show();
+        QObject::connect(&mStrip, &CompactStrip::actionTaken,
+                         [this](CompactStrip::Action action) { mActions.push_back(action); });
     }
 
-    ResourceDisk m_disk;
-    FontCache m_fonts{m_disk};
-    ImageCache m_images{m_disk};
-    CompactStrip m_strip{m_fonts, m_images};
-    std::vector<int> m_actions;
+    ResourceDisk mDisk;
+    FontCache mFonts{mDisk};
+    ImageCache mImages{mDisk};
+    CompactStrip mStrip{mFonts, mImages};
+    std::vector<int> mActions;
 };
 
 TEST_F(CompactStripTest, ReportsEachChildWithItsActionCode) {
@@ -37,46 +37,46 @@ TEST_F(CompactStripTest, ReportsEachChildWithItsActionCode) {
         int action;
     };
     const Case cases[] = {
-        {m_strip.nameButton(), 1},        {m_strip.muteButton(), 2},
-        {m_strip.soloButton(), 3},        {m_strip.firstExtraButton(), 6},
-        {m_strip.secondExtraButton(), 7},
+        {mStrip.nameButton(), 1},        {mStrip.muteButton(), 2},
+        {mStrip.soloButton(), 3},        {mStrip.firstExtraButton(), 6},
+        {mStrip.secondExtraButton(), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        m_actions.clear();
+        mActions.clear();
         QTest::mouseClick(c.child, Qt::LeftButton);
-        EXPECT_EQ(m_actions, std::vector<int>{c.action});
+        EXPECT_EQ(mActions, std::vector<int>{c.action});
     }
 }
 
 TEST_F(CompactStripTest, TheFaderReportsAClickAndEachMove) {
-    Fader& fader = *m_strip.fader();
+    Fader& fader = *mStrip.fader();
     const QPoint knob = fader.knobRect().center();
     QTest::mouseClick(&fader, Qt::LeftButton, {}, knob);
-    EXPECT_EQ(m_actions, std::vector<int>{CompactStrip::FaderClicked});
+    EXPECT_EQ(mActions, std::vector<int>{CompactStrip::FaderClicked});
 
-    m_actions.clear();
+    mActions.clear();
     QTest::mousePress(&fader, Qt::LeftButton, {}, knob);
     QTest::mouseMove(&fader, knob - QPoint(0, 10));
     QTest::mouseMove(&fader, knob - QPoint(0, 20));
-    EXPECT_EQ(m_actions, (std::vector<int>{CompactStrip::FaderMoved, CompactStrip::FaderMoved}));
-    EXPECT_EQ(m_strip.levelLabel()->text().endsWith(QStringLiteral("dB")), false);
+    EXPECT_EQ(mActions, (std::vector<int>{CompactStrip::FaderMoved, CompactStrip::FaderMoved}));
+    EXPECT_EQ(mStrip.levelLabel()->text().endsWith(QStringLiteral("dB")), false);
     QTest::mouseRelease(&fader, Qt::LeftButton, {}, knob - QPoint(0, 20));
 }
 
 TEST_F(CompactStripTest, TheLevelIsShownWithoutItsUnit) {
-    m_strip.setFaderLevel(-7.1);
-    EXPECT_EQ(m_strip.levelLabel()->text(), QStringLiteral("-7.1"));
-    m_strip.setFaderLevel(-120.0);
-    EXPECT_EQ(m_strip.levelLabel()->text(), QStringLiteral("-∞"));
+    mStrip.setFaderLevel(-7.1);
+    EXPECT_EQ(mStrip.levelLabel()->text(), QStringLiteral("-7.1"));
+    mStrip.setFaderLevel(-120.0);
+    EXPECT_EQ(mStrip.levelLabel()->text(), QStringLiteral("-∞"));
 }
 
 TEST_F(CompactStripTest, EmptyCaptionsHideTheExtraButtons) {
-    EXPECT_FALSE(m_strip.firstExtraButton()->isHidden());
-    m_strip.setExtraButtons(QString(), QString());
-    EXPECT_TRUE(m_strip.firstExtraButton()->isHidden());
-    EXPECT_TRUE(m_strip.secondExtraButton()->isHidden());
-    EXPECT_TRUE(m_strip.firstExtraButton()->parentWidget()->isHidden());
+    EXPECT_FALSE(mStrip.firstExtraButton()->isHidden());
+    mStrip.setExtraButtons(QString(), QString());
+    EXPECT_TRUE(mStrip.firstExtraButton()->isHidden());
+    EXPECT_TRUE(mStrip.secondExtraButton()->isHidden());
+    EXPECT_TRUE(mStrip.firstExtraButton()->parentWidget()->isHidden());
 }
 
 } // namespace

@@ -12,14 +12,14 @@ class FontCacheTest : public testing::Test {
 protected:
     void TearDown() override { QApplication::setFont(m_applicationFont); }
 
-    const ResourceDisk m_compiledTree;
+    const ResourceDisk mCompiledTree;
 
 private:
     const QFont m_applicationFont = QApplication::font();
 };
 
 TEST_F(FontCacheTest, LoadsTheNamedSizesAndMakesTheMainFontTheDefault) {
-    FontCache cache(m_compiledTree);
+    FontCache cache(mCompiledTree);
     ASSERT_TRUE(cache.loadNamedFonts());
 
     for (const int size : {10, 12, 14, 16, 20, 22, 24, 32}) {
@@ -39,7 +39,7 @@ TEST_F(FontCacheTest, LoadsTheNamedSizesAndMakesTheMainFontTheDefault) {
 }
 
 TEST_F(FontCacheTest, TheFirstRequestOfASizeDecidesItsStyle) {
-    FontCache cache(m_compiledTree);
+    FontCache cache(mCompiledTree);
     EXPECT_TRUE(cache.fontOfSize(16, true).bold());
     EXPECT_TRUE(cache.fontOfSize(16, false).bold());
     EXPECT_FALSE(cache.fontOfSize(18, false).bold());
@@ -48,7 +48,7 @@ TEST_F(FontCacheTest, TheFirstRequestOfASizeDecidesItsStyle) {
 }
 
 TEST_F(FontCacheTest, SizesOutsideTheSlotsGiveTheThemeFontAndLeaveTheCacheAlone) {
-    FontCache cache(m_compiledTree);
+    FontCache cache(mCompiledTree);
     for (const int size : {0, 65, -1, 1000}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(cache.fontOfSize(size, true), QApplication::font());

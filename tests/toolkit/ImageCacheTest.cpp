@@ -15,7 +15,7 @@ namespace {
 class MessageCapture {
 public:
     MessageCapture() {
-        s_messages.clear();
+        g_sMessages.clear();
         m_previous = qInstallMessageHandler(&MessageCapture::handle);
     }
     ~MessageCapture() { qInstallMessageHandler(m_previous); }
@@ -23,14 +23,14 @@ public:
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
-    static const QStringList& messages() { return s_messages; }
+    static const QStringList& messages() { return g_sMessages; }
 
 private:
     static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_messages.append(message);
+        g_sMessages.append(message);
     }
 
-    inline static QStringList s_messages;
+    inline static QStringList g_sMessages;
     QtMessageHandler m_previous = nullptr;
 };
 
@@ -57,20 +57,20 @@ int largestAlphaDifference(const QImage& a, const QImage& b) {
 class ImageCacheTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("RES")));
+        ASSERT_TRUE(QDir(mFolder.path()).mkpath(QStringLiteral("RES")));
         ASSERT_TRUE(samplePicture().save(picturePath(), "PNG"));
-        QFile broken(m_folder.filePath(QStringLiteral("RES/BROKEN.PNG")));
+        QFile broken(mFolder.filePath(QStringLiteral("RES/BROKEN.PNG")));
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
     }
 
-    QString picturePath() const { return m_folder.filePath(QStringLiteral("RES/SAMPLE.PNG")); }
+    QString picturePath() const { return mFolder.filePath(QStringLiteral("RES/SAMPLE.PNG")); }
 
-    QTemporaryDir m_folder;
+    QTemporaryDir mFolder;
 };
 
 TEST_F(ImageCacheTest, DecodesEachPictureOnceWhateverThePathLooksLike) {
-    const ResourceDisk disk(m_folder.path());
+    const ResourceDisk disk(mFolder.path());
     ImageCache cache(disk);
     const QImage first = cache.image(u"0:res/sample.png");
     ASSERT_EQ(first.size(), QSize(4, 1));
@@ -87,7 +87,7 @@ TEST_F(ImageCacheTest, DecodesEachPictureOnceWhateverThePathLooksLike) {
 }
 
 TEST_F(ImageCacheTest, RecolouringTakesTheColourAndKeepsEachPixelsAlpha) {
-    const ResourceDisk disk(m_folder.path());
+    const ResourceDisk disk(mFolder.path());
     ImageCache cache(disk);
     const QImage original = samplePicture();
     for (const std::uint16_t colour : {0xFFFF, 0xF800, 0x07E0, 0x57EF, 0x2DBE}) {
@@ -113,7 +113,7 @@ TEST_F(ImageCacheTest, RecolouringTakesTheColourAndKeepsEachPixelsAlpha) {
 }
 
 TEST_F(ImageCacheTest, KeepsOneRecolouredVariantPerColour) {
-    const ResourceDisk disk(m_folder.path());
+    const ResourceDisk disk(mFolder.path());
     ImageCache cache(disk);
     const QImage red = cache.recoloured(u"res/sample.png", 0xF800);
     EXPECT_EQ(cache.recoloured(u"0:RES/SAMPLE.PNG", 0xF800).cacheKey(), red.cacheKey());
@@ -124,7 +124,7 @@ TEST_F(ImageCacheTest, KeepsOneRecolouredVariantPerColour) {
 }
 
 TEST_F(ImageCacheTest, AMissingPictureIsANullImageAndNoMessage) {
-    const ResourceDisk disk(m_folder.path());
+    const ResourceDisk disk(mFolder.path());
     ImageCache cache(disk);
     const MessageCapture capture;
     EXPECT_TRUE(cache.image(u"0:res/missing.png").isNull());
@@ -135,7 +135,7 @@ TEST_F(ImageCacheTest, AMissingPictureIsANullImageAndNoMessage) {
 }
 
 TEST_F(ImageCacheTest, AFileThatIsNoPictureIsANullImage) {
-    const ResourceDisk disk(m_folder.path());
+    const ResourceDisk disk(mFolder.path());
     ImageCache cache(disk);
     EXPECT_TRUE(cache.image(u"res/broken.png").isNull());
     EXPECT_TRUE(cache.recoloured(u"res/broken.png", 0xFFFF).isNull());

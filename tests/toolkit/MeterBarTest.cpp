@@ -109,11 +109,11 @@ TEST(MeterBar, AssistiveToolsReadTheLevelInDecibels) {
 
 class ScaleMeterTest : public testing::Test {
 protected:
-    ScaleMeterTest() { m_meter.resize(32, 320); }
+    ScaleMeterTest() { mMeter.resize(32, 320); }
 
-    int lit() const { return m_meter.bar()->value(); }
+    int lit() const { return mMeter.bar()->value(); }
 
-    ScaleMeter m_meter;
+    ScaleMeter mMeter;
 };
 
 TEST_F(ScaleMeterTest, StartsDarkAndLightsTheLevelsOfTheScale) {
@@ -125,39 +125,39 @@ TEST_F(ScaleMeterTest, StartsDarkAndLightsTheLevelsOfTheScale) {
     const Case cases[] = {{-50, 0}, {-40, 0}, {-1, 541}, {0, 583}, {14, 1000}, {20, 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decibels);
-        m_meter.setLevel(static_cast<std::int8_t>(c.decibels), 0);
+        mMeter.setLevel(static_cast<std::int8_t>(c.decibels), 0);
         EXPECT_EQ(lit(), c.value);
     }
-    m_meter.setLevel(0, 0);
-    EXPECT_EQ(m_meter.shownLevel(), 0);
+    mMeter.setLevel(0, 0);
+    EXPECT_EQ(mMeter.shownLevel(), 0);
 }
 
 TEST_F(ScaleMeterTest, NeedsTenUpdatesToFallFromFullScaleAtTheStripRate) {
-    m_meter.setLevel(14, 10);
+    mMeter.setLevel(14, 10);
     ASSERT_EQ(lit(), 1000);
     for (int update = 1; update <= 9; ++update) {
-        m_meter.setLevel(-40, 10);
+        mMeter.setLevel(-40, 10);
         EXPECT_EQ(lit(), 1000 - update * 100);
     }
-    m_meter.setLevel(-40, 10);
+    mMeter.setLevel(-40, 10);
     EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(ScaleMeterTest, SilenceEmptiesItAtOnce) {
-    m_meter.setLevel(14, 10);
-    m_meter.setLevel(kMeterSilence, 10);
+    mMeter.setLevel(14, 10);
+    mMeter.setLevel(kMeterSilence, 10);
     EXPECT_EQ(lit(), 0);
-    m_meter.setLevel(14, 0);
-    m_meter.setLevel(kMeterSilence, 0);
+    mMeter.setLevel(14, 0);
+    mMeter.setLevel(kMeterSilence, 0);
     EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(ScaleMeterTest, HidingTheCaptionsLeavesOnlyTheBar) {
-    const int withCaptions = m_meter.sizeHint().width();
-    m_meter.setLabelsShown(false);
-    EXPECT_EQ(m_meter.sizeHint().width(), ScaleMeter::kBarWidth);
-    EXPECT_LT(m_meter.sizeHint().width(), withCaptions);
-    EXPECT_EQ(m_meter.bar()->x(), 0);
+    const int withCaptions = mMeter.sizeHint().width();
+    mMeter.setLabelsShown(false);
+    EXPECT_EQ(mMeter.sizeHint().width(), ScaleMeter::kBarWidth);
+    EXPECT_LT(mMeter.sizeHint().width(), withCaptions);
+    EXPECT_EQ(mMeter.bar()->x(), 0);
 }
 
 } // namespace

@@ -29,12 +29,12 @@ protected:
         QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(grid.columnX(column), grid.rowY(row)));
     }
 
-    const ResourceDisk m_disk;
-    FontCache m_fonts{m_disk};
+    const ResourceDisk mDisk;
+    FontCache mFonts{mDisk};
 };
 
 TEST_F(PatchGridTest, StartsWithEightTracksOnSixteenChannelsAlongTheDiagonal) {
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     EXPECT_EQ(grid.rowCount(), 8);
     EXPECT_EQ(grid.columnCount(), 16);
     EXPECT_EQ(grid.rowLabel(0), "REC1");
@@ -49,7 +49,7 @@ TEST_F(PatchGridTest, RefusesDimensionsOutsideTheGridLimits) {
         int columns;
     };
     const Case refused[] = {{1, 8}, {8, 35}, {33, 8}, {8, 1}, {-1, -1}};
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     grid.setConnection(3, 9);
     const std::vector<int> before = mapOf(grid);
     for (const Case& c : refused) {
@@ -62,7 +62,7 @@ TEST_F(PatchGridTest, RefusesDimensionsOutsideTheGridLimits) {
 }
 
 TEST_F(PatchGridTest, NewDimensionsStartOverFromTheDiagonalAndTheDefaultLabels) {
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     grid.setColumnLabel(2, "CH3");
     grid.setConnection(0, 5);
     ASSERT_TRUE(grid.setDimensions(32, 30));
@@ -72,7 +72,7 @@ TEST_F(PatchGridTest, NewDimensionsStartOverFromTheDiagonalAndTheDefaultLabels) 
 }
 
 TEST_F(PatchGridTest, ColumnLabelsKeepSevenCharactersAndOnlyExistingColumns) {
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     grid.setColumnLabel(0, "MAIN LEFT");
     grid.setColumnLabel(16, "beyond");
     EXPECT_EQ(grid.columnLabel(0), "MAIN LE");
@@ -96,7 +96,7 @@ TEST_F(PatchGridTest, ClickingACrossingMovesTheDotOfTheShorterAxisElementThere) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
-        PatchGrid grid(m_fonts);
+        PatchGrid grid(mFonts);
         grid.resize(600, 500);
         ASSERT_TRUE(grid.setDimensions(c.rows, c.columns));
         click(grid, c.row, c.column);
@@ -107,7 +107,7 @@ TEST_F(PatchGridTest, ClickingACrossingMovesTheDotOfTheShorterAxisElementThere) 
 }
 
 TEST_F(PatchGridTest, ATouchOutsideEveryBandConnectsNothing) {
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     grid.setConnection(1, 1);
     const std::vector<int> before = mapOf(grid);
     const QPoint outside[] = {{2, 2}, {2, grid.rowY(3)}, {grid.columnX(3), 2}};
@@ -118,7 +118,7 @@ TEST_F(PatchGridTest, ATouchOutsideEveryBandConnectsNothing) {
 }
 
 TEST_F(PatchGridTest, SetConnectionIgnoresValuesOutsideTheGridAndMinusOnesRestoreTheDiagonal) {
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     grid.setConnection(4, 11);
     const std::vector<int> moved = mapOf(grid);
     EXPECT_EQ(moved[4], 11);
@@ -131,7 +131,7 @@ TEST_F(PatchGridTest, SetConnectionIgnoresValuesOutsideTheGridAndMinusOnesRestor
 }
 
 TEST_F(PatchGridTest, TheHighlightedDotIsDrawnInItsOwnColour) {
-    PatchGrid grid(m_fonts);
+    PatchGrid grid(mFonts);
     grid.setHighlightedDot(2, 2, 0x07E0);
     const QImage picture = grid.grab().toImage();
     EXPECT_EQ(picture.pixelColor(grid.columnX(1), grid.rowY(1)),

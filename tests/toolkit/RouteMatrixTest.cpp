@@ -28,8 +28,8 @@ protected:
         return moved;
     }
 
-    const ResourceDisk m_disk;
-    FontCache m_fonts{m_disk};
+    const ResourceDisk mDisk;
+    FontCache mFonts{mDisk};
 };
 
 TEST_F(RouteMatrixTest, AShownSendMovesOnlyItsCell) {
@@ -43,7 +43,7 @@ TEST_F(RouteMatrixTest, AShownSendMovesOnlyItsCell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "section " << c.section << " cell " << c.cell);
-        RouteMatrix matrix(m_fonts);
+        RouteMatrix matrix(mFonts);
         matrix.showSend(c.section, c.cell, 100, false);
         EXPECT_EQ(matrix.slider(c.section, c.cell)->value(), 100);
         const std::vector<std::pair<int, int>> expected{{c.section, c.cell}};
@@ -66,7 +66,7 @@ TEST_F(RouteMatrixTest, SendsForCellsTheSectionsDoNotHaveAreIgnored) {
         {"a negative cell", RouteMatrix::SectionAux, -1},
         {"no such section", RouteMatrix::kSectionCount, 0},
     };
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         matrix.showSend(c.section, c.cell, 100, true);
@@ -75,7 +75,7 @@ TEST_F(RouteMatrixTest, SendsForCellsTheSectionsDoNotHaveAreIgnored) {
 }
 
 TEST_F(RouteMatrixTest, PreFaderSendsAreGreenAndTurnBackWhenSwitchedToPostFader) {
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     RouteMatrixSlider* slider = matrix.slider(RouteMatrix::SectionAux, 1);
     EXPECT_EQ(slider->colour(), RouteMatrixSlider::kPostFaderColour);
 
@@ -100,7 +100,7 @@ TEST_F(RouteMatrixTest, EachSectionIsShownOrHiddenByItself) {
         {false, false, false},
         {false, true, false},
     };
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.aux << c.fx << c.main);
         matrix.setSectionShown(RouteMatrix::SectionAux, c.aux);
@@ -132,7 +132,7 @@ TEST_F(RouteMatrixTest, SectionsShareTheHeightSoThatTheCellSpacingIsEqual) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RouteMatrix matrix(m_fonts);
+        RouteMatrix matrix(mFonts);
         matrix.resize(200, 600);
         matrix.setRotated(c.rotated);
         matrix.setSectionShown(RouteMatrix::SectionFx, c.fx);
@@ -156,7 +156,7 @@ TEST_F(RouteMatrixTest, SectionsShareTheHeightSoThatTheCellSpacingIsEqual) {
 }
 
 TEST_F(RouteMatrixTest, CompactSectionsKeepTheHeightTheyNeed) {
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     matrix.resize(200, 600);
     matrix.setCompact(true);
     for (int i = 0; i < RouteMatrix::kSectionCount; ++i) {
@@ -166,7 +166,7 @@ TEST_F(RouteMatrixTest, CompactSectionsKeepTheHeightTheyNeed) {
 }
 
 TEST_F(RouteMatrixTest, SizesOutsideTheBusCountsAreRefused) {
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     for (const auto& [aux, fx] : {std::pair{0, 2}, {15, 2}, {8, 0}, {8, 5}}) {
         EXPECT_FALSE(matrix.setSizes(aux, fx)) << aux << ", " << fx;
     }
@@ -182,7 +182,7 @@ TEST_F(RouteMatrixTest, SizesOutsideTheBusCountsAreRefused) {
 }
 
 TEST_F(RouteMatrixTest, UserMovesAreReportedWithTheirCellAndProgramMovesAreNot) {
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     matrix.setRotated(false);
     matrix.resize(200, 400);
     std::vector<RouteMatrixEvent> events;
@@ -208,7 +208,7 @@ TEST_F(RouteMatrixTest, UserMovesAreReportedWithTheirCellAndProgramMovesAreNot) 
 }
 
 TEST_F(RouteMatrixTest, UprightSlidersGrowFromTheBottom) {
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     std::vector<int> values;
     QObject::connect(&matrix, &RouteMatrix::cellMoved,
                      [&](const RouteMatrixEvent& event) { values.push_back(event.value); });
@@ -221,7 +221,7 @@ TEST_F(RouteMatrixTest, UprightSlidersGrowFromTheBottom) {
 }
 
 TEST_F(RouteMatrixTest, CellLabelWidthsFollowTheWidestOnceTheChangesAreDone) {
-    RouteMatrix matrix(m_fonts);
+    RouteMatrix matrix(mFonts);
     matrix.setRotated(false);
     matrix.resize(200, 400);
     QCoreApplication::processEvents();

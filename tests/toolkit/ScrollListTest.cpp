@@ -20,11 +20,11 @@ constexpr QSize kListSize(200, 100); // five rows in view
 class ScrollListTest : public testing::Test {
 protected:
     void fill(ScrollList& list, int count) {
-        m_keys.resize(static_cast<std::size_t>(count));
+        mKeys.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            m_keys[static_cast<std::size_t>(i)] = 7 * i + 3;
+            mKeys[static_cast<std::size_t>(i)] = 7 * i + 3;
             list.addEntry(-1, QStringLiteral("Entry %1").arg(i),
-                          m_keys[static_cast<std::size_t>(i)]);
+                          mKeys[static_cast<std::size_t>(i)]);
         }
     }
 
@@ -47,17 +47,17 @@ protected:
         if (animation == nullptr || animation->state() != QAbstractAnimation::Running) {
             return false;
         }
-        m_lastDuration = animation->duration();
+        mLastDuration = animation->duration();
         animation->setCurrentTime(animation->duration());
         return true;
     }
 
     int threshold() const { return QGuiApplication::styleHints()->startDragDistance(); }
 
-    const ResourceDisk m_disk;
-    FontCache m_fonts{m_disk};
-    std::vector<int> m_keys;
-    int m_lastDuration = 0;
+    const ResourceDisk mDisk;
+    FontCache mFonts{mDisk};
+    std::vector<int> mKeys;
+    int mLastDuration = 0;
 };
 
 TEST_F(ScrollListTest, ATapSelectsTheRowUnderTheFingerAndReportsItsKey) {
@@ -68,7 +68,7 @@ TEST_F(ScrollListTest, ATapSelectsTheRowUnderTheFingerAndReportsItsKey) {
     const Case cases[] = {{1, 0}, {19, 0}, {20, 1}, {59, 2}, {99, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        ScrollList list(m_fonts);
+        ScrollList list(mFonts);
         setUp(list, 10);
         QSignalSpy changed(&list, &ScrollList::valueChanged);
         std::vector<std::pair<int, int>> reports;
@@ -78,13 +78,13 @@ TEST_F(ScrollListTest, ATapSelectsTheRowUnderTheFingerAndReportsItsKey) {
         EXPECT_EQ(list.selectedIndex(), c.row);
         EXPECT_EQ(changed.count(), 1);
         const std::vector<std::pair<int, int>> expected{
-            {c.row, m_keys[static_cast<std::size_t>(c.row)]}};
+            {c.row, mKeys[static_cast<std::size_t>(c.row)]}};
         EXPECT_EQ(reports, expected);
     }
 }
 
 TEST_F(ScrollListTest, ATapBelowTheLastEntrySelectsNothing) {
-    ScrollList list(m_fonts);
+    ScrollList list(mFonts);
     setUp(list, 3);
     QSignalSpy changed(&list, &ScrollList::valueChanged);
     QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(50, 3 * kRowHeight + 5));
@@ -106,7 +106,7 @@ TEST_F(ScrollListTest, AMoveUpToTheScrollThresholdIsATapAndBeyondItScrolls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dy);
-        ScrollList list(m_fonts);
+        ScrollList list(mFonts);
         setUp(list, 50);
         const int fromY = c.dy > 0 ? 45 - c.dy : 15 - c.dy;
         QTest::mousePress(&list, Qt::LeftButton, {}, QPoint(50, fromY));
@@ -131,18 +131,18 @@ TEST_F(ScrollListTest, AListPulledPastAnEndSpringsBackWithinTwoHundredMillisecon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScrollList list(m_fonts);
+        ScrollList list(mFonts);
         setUp(list, c.count);
         drag(list, 50, c.dy);
         EXPECT_NE(list.scrollOffset(), c.settled);
         ASSERT_TRUE(finishSettling(list));
-        EXPECT_LE(m_lastDuration, ScrollList::kSpringBackMs);
+        EXPECT_LE(mLastDuration, ScrollList::kSpringBackMs);
         EXPECT_EQ(list.scrollOffset(), c.settled);
     }
 }
 
 TEST_F(ScrollListTest, AFlingGlidesOnButNeverPastTheEnd) {
-    ScrollList list(m_fonts);
+    ScrollList list(mFonts);
     setUp(list, 50);
     const int end = kListSize.height() - 50 * kRowHeight;
     QTest::mousePress(&list, Qt::LeftButton, {}, QPoint(50, 90));
@@ -151,17 +151,17 @@ TEST_F(ScrollListTest, AFlingGlidesOnButNeverPastTheEnd) {
     QTest::mouseRelease(&list, Qt::LeftButton, {}, QPoint(50, 40), 5);
     const int released = list.scrollOffset();
     ASSERT_TRUE(finishSettling(list));
-    EXPECT_EQ(m_lastDuration, ScrollList::kGlideMs);
+    EXPECT_EQ(mLastDuration, ScrollList::kGlideMs);
     EXPECT_LT(list.scrollOffset(), released);
     EXPECT_GE(list.scrollOffset(), end);
 }
 
 TEST_F(ScrollListTest, TenThousandEntriesPaintOnlyTheRowsInView) {
-    ScrollList list(m_fonts);
+    ScrollList list(mFonts);
     setUp(list, 10000);
     ASSERT_EQ(list.count(), 10000);
     EXPECT_EQ(list.entry(9999)->text, "Entry 9999");
-    EXPECT_EQ(list.entry(5000)->key, m_keys[5000]);
+    EXPECT_EQ(list.entry(5000)->key, mKeys[5000]);
 
     list.grab();
     EXPECT_EQ(list.paintedRowCount(), 5);
@@ -179,7 +179,7 @@ TEST_F(ScrollListTest, TenThousandEntriesPaintOnlyTheRowsInView) {
 }
 
 TEST_F(ScrollListTest, EntriesAreInsertedInPlaceAndCutToSixtyThreeCharacters) {
-    ScrollList list(m_fonts);
+    ScrollList list(mFonts);
     setUp(list, 3);
     ASSERT_TRUE(list.select(1));
     EXPECT_EQ(list.addEntry(0, QString(80, QLatin1Char('x'))), 0);
@@ -194,7 +194,7 @@ TEST_F(ScrollListTest, EntriesAreInsertedInPlaceAndCutToSixtyThreeCharacters) {
 }
 
 TEST_F(ScrollListTest, SelectTakesOnlyExistingRowsAndClearStartsOver) {
-    ScrollList list(m_fonts);
+    ScrollList list(mFonts);
     setUp(list, 30);
     QSignalSpy changed(&list, &ScrollList::valueChanged);
     EXPECT_FALSE(list.select(30));

@@ -31,12 +31,12 @@ protected:
         return disc.tonearmAngle();
     }
 
-    const ResourceDisk m_disk;
-    ImageCache m_images{m_disk};
+    const ResourceDisk mDisk;
+    ImageCache mImages{mDisk};
 };
 
 TEST_F(TurntableDiscTest, ADiscNeverPlayedStandsWithTheTonearmAtRest) {
-    TurntableDisc disc(m_images);
+    TurntableDisc disc(mImages);
     EXPECT_FALSE(disc.isPlaying());
     EXPECT_EQ(disc.tonearmAngle(), 3400);
     EXPECT_EQ(disc.discAngle(), 0);
@@ -46,7 +46,7 @@ TEST_F(TurntableDiscTest, ADiscNeverPlayedStandsWithTheTonearmAtRest) {
 }
 
 TEST_F(TurntableDiscTest, TheTonearmEasesInAndOutOntoTheRecord) {
-    TurntableDisc disc(m_images);
+    TurntableDisc disc(mImages);
     disc.play();
     ASSERT_EQ(swing(disc)->state(), QAbstractAnimation::Running);
     EXPECT_EQ(swing(disc)->duration(), 500);
@@ -71,7 +71,7 @@ TEST_F(TurntableDiscTest, TheTonearmEasesInAndOutOntoTheRecord) {
 }
 
 TEST_F(TurntableDiscTest, TheRecordTurnsTwoDegreesATickAndNeverBackToZero) {
-    TurntableDisc disc(m_images);
+    TurntableDisc disc(mImages);
     tick(disc, 1);
     EXPECT_EQ(disc.discAngle(), 20);
     tick(disc, 179);
@@ -81,7 +81,7 @@ TEST_F(TurntableDiscTest, TheRecordTurnsTwoDegreesATickAndNeverBackToZero) {
 }
 
 TEST_F(TurntableDiscTest, StopHaltsTheRecordAtOnceAndSwingsTheTonearmBack) {
-    TurntableDisc disc(m_images);
+    TurntableDisc disc(mImages);
     disc.play();
     swing(disc)->setCurrentTime(500);
     tick(disc, 7);
@@ -96,7 +96,7 @@ TEST_F(TurntableDiscTest, StopHaltsTheRecordAtOnceAndSwingsTheTonearmBack) {
 }
 
 TEST_F(TurntableDiscTest, StoppingHalfWayTurnsTheTonearmBackFromWhereItIs) {
-    TurntableDisc disc(m_images);
+    TurntableDisc disc(mImages);
     disc.play();
     swing(disc)->setCurrentTime(250);
     const int halfWay = disc.tonearmAngle();
@@ -108,9 +108,9 @@ TEST_F(TurntableDiscTest, StoppingHalfWayTurnsTheTonearmBackFromWhereItIs) {
 }
 
 TEST_F(TurntableDiscTest, TheWidgetHoldsTheRecordAndTheTonearmsReach) {
-    TurntableDisc disc(m_images);
-    const QImage body = m_images.image(u"res/media/img_disc_body.png");
-    const QImage tonearm = m_images.image(u"res/media/img_disc_tonearm.png");
+    TurntableDisc disc(mImages);
+    const QImage body = mImages.image(u"res/media/img_disc_body.png");
+    const QImage tonearm = mImages.image(u"res/media/img_disc_tonearm.png");
     ASSERT_FALSE(body.isNull());
     ASSERT_FALSE(tonearm.isNull());
     EXPECT_EQ(disc.size(), QSize(body.width() / 2 + 42 + tonearm.width(), body.height()));

@@ -79,20 +79,20 @@ TEST(EffectText, ParamValuesByType) {
         const char* text;
         const char* bareText;
     };
-    constexpr EffectParam first = EffectParam::First;
-    constexpr EffectParam second = EffectParam::Second;
+    constexpr EffectParam kFirst = EffectParam::First;
+    constexpr EffectParam kSecond = EffectParam::Second;
     const Case cases[] = {
-        {1, first, 37, "37ms", "37"},    {21, first, 37, "37ms", "37"},
-        {11, first, 37, "3.7s", "3.7"},  {27, first, 37, "3.7s", "3.7"},
-        {12, first, 37, "37", "37"},     {13, first, 37, "37Hz", "37"},
-        {29, first, 37, "37Hz", "37"},   {31, first, 37, "37Hz", "37"},
-        {6, first, 37, "185ms", "185"},  {22, first, 37, "185ms", "185"},
-        {30, first, 37, "185ms", "185"}, {32, first, 37, "185ms", "185"},
-        {5, second, 37, "3.7s", "3.7"},  {17, second, 37, "3.7s", "3.7"},
-        {6, second, 37, "37%", "37"},    {16, second, 37, "37%", "37"},
-        {22, second, 37, "37%", "37"},   {32, second, 37, "37%", "37"},
-        {1, second, 0, "0.0s", "0.0"},   {6, first, 65535, "327675ms", "327675"},
-        {0, first, 37, "", ""},          {33, second, 37, "", ""},
+        {1, kFirst, 37, "37ms", "37"},    {21, kFirst, 37, "37ms", "37"},
+        {11, kFirst, 37, "3.7s", "3.7"},  {27, kFirst, 37, "3.7s", "3.7"},
+        {12, kFirst, 37, "37", "37"},     {13, kFirst, 37, "37Hz", "37"},
+        {29, kFirst, 37, "37Hz", "37"},   {31, kFirst, 37, "37Hz", "37"},
+        {6, kFirst, 37, "185ms", "185"},  {22, kFirst, 37, "185ms", "185"},
+        {30, kFirst, 37, "185ms", "185"}, {32, kFirst, 37, "185ms", "185"},
+        {5, kSecond, 37, "3.7s", "3.7"},  {17, kSecond, 37, "3.7s", "3.7"},
+        {6, kSecond, 37, "37%", "37"},    {16, kSecond, 37, "37%", "37"},
+        {22, kSecond, 37, "37%", "37"},   {32, kSecond, 37, "37%", "37"},
+        {1, kSecond, 0, "0.0s", "0.0"},   {6, kFirst, 65535, "327675ms", "327675"},
+        {0, kFirst, 37, "", ""},          {33, kSecond, 37, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " raw " << c.raw);

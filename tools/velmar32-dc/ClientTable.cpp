@@ -8,12 +8,12 @@
 namespace v32::dc {
 
 ClientId ClientTable::add(FrameSink& sink, ClientOptions options) {
-    const auto freeEntry = std::find_if(entries_.begin(), entries_.end(),
+    const auto freeEntry = std::find_if(m_entries.begin(), m_entries.end(),
                                         [](const Entry& entry) { return entry.id == kNoClient; });
-    if (freeEntry == entries_.end()) {
+    if (freeEntry == m_entries.end()) {
         return kNoClient;
     }
-    *freeEntry = Entry{nextId_++, &sink, options, false};
+    *freeEntry = Entry{m_nextId++, &sink, options, false};
     return freeEntry->id;
 }
 
@@ -29,7 +29,7 @@ bool ClientTable::contains(ClientId client) const {
 
 std::size_t ClientTable::size() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(),
+        std::count_if(m_entries.begin(), m_entries.end(),
                       [](const Entry& entry) { return entry.id != kNoClient; }));
 }
 
@@ -56,7 +56,7 @@ bool ClientTable::sendFrame(ClientId client, std::span<const std::uint8_t> frame
 
 void ClientTable::broadcast(MessageCode code, std::span<const std::uint8_t> payload,
                             ClientId except) {
-    for (Entry& entry : entries_) {
+    for (Entry& entry : m_entries) {
         if (entry.id != kNoClient && entry.id != except && entry.subscribed) {
             deliver(entry, code, payload);
         }
@@ -83,7 +83,7 @@ void ClientTable::broadcastText(MessageCode code, std::string_view text, ClientI
 }
 
 void ClientTable::forEachClient(const std::function<void(ClientId)>& visit) const {
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_entries) {
         if (entry.id != kNoClient) {
             visit(entry.id);
         }
@@ -98,14 +98,14 @@ const ClientTable::Entry* ClientTable::find(ClientId client) const {
     if (client == kNoClient) {
         return nullptr;
     }
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                     [client](const Entry& entry) { return entry.id == client; });
-    return found == entries_.end() ? nullptr : &*found;
+    return found == m_entries.end() ? nullptr : &*found;
 }
 
 bool ClientTable::deliver(Entry& entry, MessageCode code, std::span<const std::uint8_t> payload) {
-    const std::size_t length = buildFrame(frame_, code, payload);
-    return length != 0 && entry.sink->sendFrame(std::span(frame_).first(length));
+    const std::size_t length = buildFrame(m_frame, code, payload);
+    return length != 0 && entry.sink->sendFrame(std::span(m_frame).first(length));
 }
 
 void ClientTable::splitPairs(std::span<const ParamPair> pairs, const PayloadSender& send) {

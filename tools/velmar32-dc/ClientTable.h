@@ -72,9 +72,9 @@ private:
     static void splitPairs(std::span<const ParamPair> pairs, const PayloadSender& send);
     static void splitText(std::string_view text, const PayloadSender& send);
 
-    std::array<Entry, kMaxClients> entries_{};
-    ClientId nextId_ = 1;
-    std::array<std::uint8_t, kFrameCapacity> frame_{};
+    std::array<Entry, kMaxClients> m_entries{};
+    ClientId m_nextId = 1;
+    std::array<std::uint8_t, kFrameCapacity> m_frame{};
 };
 
 } // namespace v32::dc

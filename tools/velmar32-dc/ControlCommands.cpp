@@ -88,10 +88,10 @@ std::string onOff(bool on) {
 
 ControlCommands::ControlCommands(DataCentre& dataCentre, Switchboard& switchboard,
                                  FaultInjector& faults, TrafficLog& log)
-    : dataCentre_(dataCentre)
-    , switchboard_(switchboard)
-    , faults_(faults)
-    , log_(log) {}
+    : m_dataCentre(dataCentre)
+    , m_switchboard(switchboard)
+    , m_faults(faults)
+    , m_log(log) {}
 
 ControlCommands::Reply ControlCommands::run(std::string_view line) {
     std::string_view arguments = line;
@@ -139,25 +139,25 @@ ControlCommands::Reply ControlCommands::run(std::string_view line) {
 }
 
 std::string ControlCommands::statusLine() const {
-    const MixerParameters& parameters = dataCentre_.parameters();
-    const FaultInjector::Counters& in = faults_.counters(TrafficDirection::In);
-    const FaultInjector::Counters& out = faults_.counters(TrafficDirection::Out);
+    const MixerParameters& parameters = m_dataCentre.parameters();
+    const FaultInjector::Counters& in = m_faults.counters(TrafficDirection::In);
+    const FaultInjector::Counters& out = m_faults.counters(TrafficDirection::Out);
     const auto spoiled = [](const FaultInjector::Counters& c) {
         return std::to_string(c.dropped) + "/" + std::to_string(c.delayed) + "/" +
                std::to_string(c.duplicated) + "/" + std::to_string(c.corrupted);
     };
-    return "clients " + std::to_string(switchboard_.clientCount()) + " | frames in " +
-           std::to_string(switchboard_.framesReceived()) + " out " +
-           std::to_string(switchboard_.framesSent()) + " rejected " +
-           std::to_string(dataCentre_.rejectedFrames()) + " | name \"" +
-           dataCentre_.settings().deviceName() + "\" | scene " +
+    return "clients " + std::to_string(m_switchboard.clientCount()) + " | frames in " +
+           std::to_string(m_switchboard.framesReceived()) + " out " +
+           std::to_string(m_switchboard.framesSent()) + " rejected " +
+           std::to_string(m_dataCentre.rejectedFrames()) + " | name \"" +
+           m_dataCentre.settings().deviceName() + "\" | scene " +
            std::to_string(parameters.value(FixedParam::kLastCalledScene)) + " | lock " +
-           onOff(dataCentre_.isLocked()) + " | scene keys " +
-           (dataCentre_.settings().sceneKeyLock() ? "locked" : "free") + " | log " +
-           onOff(log_.isEnabled()) + " | faults in " +
-           faults_.shares(TrafficDirection::In).describe() + ", out " +
-           faults_.shares(TrafficDirection::Out).describe() + ", delay " +
-           std::to_string(faults_.delayMs()) + " ms | dropped/delayed/duplicated/corrupted in " +
+           onOff(m_dataCentre.isLocked()) + " | scene keys " +
+           (m_dataCentre.settings().sceneKeyLock() ? "locked" : "free") + " | log " +
+           onOff(m_log.isEnabled()) + " | faults in " +
+           m_faults.shares(TrafficDirection::In).describe() + ", out " +
+           m_faults.shares(TrafficDirection::Out).describe() + ", delay " +
+           std::to_string(m_faults.delayMs()) + " ms | dropped/delayed/duplicated/corrupted in " +
            spoiled(in) + " out " + spoiled(out);
 }
 
@@ -183,7 +183,7 @@ std::string ControlCommands::pressKey(std::string_view arguments) {
     }
     // One frame each, as the panel reports a press and a release apart.
     for (const ParamPair& event : events) {
-        dataCentre_.sendPanelEvents(std::span(&event, 1));
+        m_dataCentre.sendPanelEvents(std::span(&event, 1));
     }
     return std::string(kOk);
 }
@@ -197,7 +197,7 @@ std::string ControlCommands::pressSceneKey(std::string_view arguments) {
     const auto code = static_cast<std::uint16_t>(kFirstSceneKeyCode + *key - 1);
     const ParamPair event{PanelIdentifiers::kSceneKeyEvent,
                           static_cast<std::uint16_t>(how == "long" ? code | kLongPress : code)};
-    dataCentre_.sendPanelEvents(std::span(&event, 1));
+    m_dataCentre.sendPanelEvents(std::span(&event, 1));
     return std::string(kOk);
 }
 
@@ -211,7 +211,7 @@ std::string ControlCommands::moveFader(std::string_view arguments) {
     }
     const ParamPair event{static_cast<ParamId>(PanelIdentifiers::kFirstFaderEvent + *strip),
                           static_cast<std::uint16_t>(*position)};
-    dataCentre_.sendPanelEvents(std::span(&event, 1));
+    m_dataCentre.sendPanelEvents(std::span(&event, 1));
     return std::string(kOk);
 }
 
@@ -224,7 +224,7 @@ std::string ControlCommands::turnEncoder(std::string_view arguments) {
     }
     const ParamPair event{static_cast<ParamId>(PanelIdentifiers::kFirstEncoderEvent + *encoder),
                           static_cast<std::uint16_t>(*step)};
-    dataCentre_.sendPanelEvents(std::span(&event, 1));
+    m_dataCentre.sendPanelEvents(std::span(&event, 1));
     return std::string(kOk);
 }
 
@@ -234,7 +234,7 @@ std::string ControlCommands::setParameter(std::string_view arguments) {
     if (!id || !value || !arguments.empty()) {
         return error("set ID VALUE, ID 0..5862, VALUE 0..65535");
     }
-    dataCentre_.changeParameter(static_cast<ParamId>(*id), static_cast<std::uint16_t>(*value));
+    m_dataCentre.changeParameter(static_cast<ParamId>(*id), static_cast<std::uint16_t>(*value));
     return std::string(kOk);
 }
 
@@ -243,7 +243,7 @@ std::string ControlCommands::getParameter(std::string_view arguments) const {
     if (!id || !arguments.empty()) {
         return error("get ID, ID 0..5862");
     }
-    return std::to_string(dataCentre_.parameters().value(static_cast<ParamId>(*id)));
+    return std::to_string(m_dataCentre.parameters().value(static_cast<ParamId>(*id)));
 }
 
 std::string ControlCommands::switchLog(std::string_view arguments) {
@@ -251,7 +251,7 @@ std::string ControlCommands::switchLog(std::string_view arguments) {
     if ((how != "on" && how != "off") || !arguments.empty()) {
         return error("log on|off");
     }
-    log_.setEnabled(how == "on");
+    m_log.setEnabled(how == "on");
     return std::string(kOk);
 }
 
@@ -266,19 +266,19 @@ std::string ControlCommands::setFaults(std::string_view arguments) {
         if (!delayMs) {
             return error("fault delay MS, MS 0..60000");
         }
-        faults_.setDelayMs(static_cast<std::uint32_t>(*delayMs));
+        m_faults.setDelayMs(static_cast<std::uint32_t>(*delayMs));
         return std::string(kOk);
     }
     const std::optional<FaultShares> shares = FaultShares::parse(value);
     if ((what != "in" && what != "out") || !shares) {
         return error("fault in|out drop=P,delay=P,duplicate=P,corrupt=P (percent, 100 in all)");
     }
-    faults_.setShares(what == "in" ? TrafficDirection::In : TrafficDirection::Out, *shares);
+    m_faults.setShares(what == "in" ? TrafficDirection::In : TrafficDirection::Out, *shares);
     return std::string(kOk);
 }
 
 std::string ControlCommands::runMedia(std::string_view arguments) {
-    return media_ != nullptr ? media_->run(arguments)
+    return m_media != nullptr ? m_media->run(arguments)
                              : error("no media module (start with --media or --media-dir)");
 }
 

@@ -26,7 +26,7 @@ public:
                     TrafficLog& log);
 
     // The "media" commands, while a media module is served; nullptr removes them.
-    void setMediaCommands(MediaLineCommands* media) { media_ = media; }
+    void setMediaCommands(MediaLineCommands* media) { m_media = media; }
 
     Reply run(std::string_view line);
     std::string statusLine() const;
@@ -43,11 +43,11 @@ private:
     std::string setFaults(std::string_view arguments);
     std::string runMedia(std::string_view arguments);
 
-    DataCentre& dataCentre_;
-    Switchboard& switchboard_;
-    FaultInjector& faults_;
-    TrafficLog& log_;
-    MediaLineCommands* media_ = nullptr;
+    DataCentre& m_dataCentre;
+    Switchboard& m_switchboard;
+    FaultInjector& m_faults;
+    TrafficLog& m_log;
+    MediaLineCommands* m_media = nullptr;
 };
 
 } // namespace v32::dc

@@ -9,14 +9,14 @@ namespace v32::dc {
 
 ControlConsole::ControlConsole(ControlCommands& commands, std::atomic<bool>& stop, int inputFd,
                                std::FILE* out)
-    : commands_(commands)
-    , stop_(stop)
-    , inputFd_(inputFd)
-    , out_(out) {}
+    : m_commands(commands)
+    , m_stop(stop)
+    , m_inputFd(inputFd)
+    , m_out(out) {}
 
 void ControlConsole::addPollFds(std::vector<pollfd>& fds) {
-    if (inputFd_ >= 0) {
-        fds.push_back({inputFd_, POLLIN, 0});
+    if (m_inputFd >= 0) {
+        fds.push_back({m_inputFd, POLLIN, 0});
     }
 }
 
@@ -28,42 +28,42 @@ void ControlConsole::onPolled(std::span<const pollfd> fds) {
 
 void ControlConsole::readInput() {
     std::array<char, 512> bytes{};
-    const ssize_t received = ::read(inputFd_, bytes.data(), bytes.size());
+    const ssize_t received = ::read(m_inputFd, bytes.data(), bytes.size());
     if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
         return;
     }
     if (received <= 0) {
-        inputFd_ = -1;
+        m_inputFd = -1;
         return;
     }
     for (const char c : std::span(bytes).first(static_cast<std::size_t>(received))) {
         if (c == '\n') {
             runLine();
-        } else if (line_.size() < kMaxLineLength) {
-            line_ += c;
+        } else if (m_line.size() < kMaxLineLength) {
+            m_line += c;
         } else {
-            overlong_ = true;
+            m_overlong = true;
         }
     }
 }
 
 void ControlConsole::runLine() {
-    if (!line_.empty() && line_.back() == '\r') {
-        line_.pop_back();
+    if (!m_line.empty() && m_line.back() == '\r') {
+        m_line.pop_back();
     }
     ControlCommands::Reply reply =
-        overlong_ ? ControlCommands::Reply{"error: line too long", false} : commands_.run(line_);
-    line_.clear();
-    overlong_ = false;
+        m_overlong ? ControlCommands::Reply{"error: line too long", false} : m_commands.run(m_line);
+    m_line.clear();
+    m_overlong = false;
     if (!reply.text.empty()) {
         if (reply.text.back() != '\n') {
             reply.text += '\n';
         }
-        std::fputs(reply.text.c_str(), out_);
-        std::fflush(out_);
+        std::fputs(reply.text.c_str(), m_out);
+        std::fflush(m_out);
     }
     if (reply.quit) {
-        stop_ = true;
+        m_stop = true;
     }
 }
 

@@ -26,12 +26,12 @@ private:
     void readInput();
     void runLine();
 
-    ControlCommands& commands_;
-    std::atomic<bool>& stop_;
-    int inputFd_;
-    std::FILE* out_;
-    std::string line_;
-    bool overlong_ = false;
+    ControlCommands& m_commands;
+    std::atomic<bool>& m_stop;
+    int m_inputFd;
+    std::FILE* m_out;
+    std::string m_line;
+    bool m_overlong = false;
 };
 
 } // namespace v32::dc

@@ -28,63 +28,63 @@ bool isChannelSlot(std::size_t slot) {
 } // namespace
 
 DataCentre::DataCentre(const Clock& clock, DataCentreConfig config)
-    : clock_(clock)
-    , config_(std::move(config))
-    , settings_(config_.deviceName, config_.firmwareVersion)
-    , meters_(config_.seed) {
-    if (config_.demoMix) {
-        applyDemoMix(parameters_);
+    : m_clock(clock)
+    , m_config(std::move(config))
+    , m_settings(m_config.deviceName, m_config.firmwareVersion)
+    , m_meters(m_config.seed) {
+    if (m_config.demoMix) {
+        applyDemoMix(m_parameters);
     }
-    meters_.advance(clock_.nowMs(), parameters_);
+    m_meters.advance(m_clock.nowMs(), m_parameters);
 }
 
 ClientId DataCentre::connectClient(FrameSink& sink, ClientOptions options) {
-    return clients_.add(sink, options);
+    return m_clients.add(sink, options);
 }
 
 void DataCentre::disconnectClient(ClientId client) {
-    clients_.remove(client);
+    m_clients.remove(client);
 }
 
 void DataCentre::handleFrame(ClientId client, std::span<const std::uint8_t> frame) {
     const FrameCheck check = checkFrame(frame);
     if (check.status != FrameStatus::Ok || check.length != frame.size() ||
-        !clients_.contains(client)) {
-        ++rejectedFrames_;
+        !m_clients.contains(client)) {
+        ++m_rejectedFrames;
         return;
     }
     if (isSessionFrame(frame)) {
-        clients_.subscribe(client);
+        m_clients.subscribe(client);
     }
     dispatch(client, static_cast<MessageCode>(frame[2]), frame);
 }
 
 void DataCentre::tick() {
-    const std::uint32_t nowMs = clock_.nowMs();
-    meters_.advance(nowMs, parameters_);
+    const std::uint32_t nowMs = m_clock.nowMs();
+    m_meters.advance(nowMs, m_parameters);
     probeKeepAliveClients(nowMs);
-    if (media_ != nullptr) {
-        media_->tick(nowMs);
+    if (m_media != nullptr) {
+        m_media->tick(nowMs);
     }
 }
 
 void DataCentre::changeParameter(ParamId id, std::uint16_t value) {
-    if (parameters_.store(id, value)) {
+    if (m_parameters.store(id, value)) {
         const ParamPair change{id, value};
-        clients_.broadcastPairs(MSG_PARAM_NOTIFY, std::span(&change, 1));
+        m_clients.broadcastPairs(MSG_PARAM_NOTIFY, std::span(&change, 1));
     }
 }
 
 void DataCentre::sendPanelEvents(std::span<const ParamPair> events) {
-    clients_.broadcastPairs(MSG_PANEL_EVENT, events);
+    m_clients.broadcastPairs(MSG_PANEL_EVENT, events);
 }
 
 std::string_view DataCentre::channelName(std::size_t slot) const {
-    return isChannelSlot(slot) ? sceneText(channelNames_[slot]) : std::string_view{};
+    return isChannelSlot(slot) ? sceneText(m_channelNames[slot]) : std::string_view{};
 }
 
 bool DataCentre::isLocked() const {
-    return parameters_.value(FixedParam::kLockState) != kUnlocked;
+    return m_parameters.value(FixedParam::kLockState) != kUnlocked;
 }
 
 void DataCentre::dispatch(ClientId client, MessageCode code, std::span<const std::uint8_t> frame) {
@@ -119,8 +119,8 @@ void DataCentre::dispatch(ClientId client, MessageCode code, std::span<const std
     case MSG_PANEL_SET:
         return mirrorPanel(client, payload);
     case MSG_MEDIA_COMMAND:
-        if (media_ != nullptr) {
-            media_->handleCommand(client, frame);
+        if (m_media != nullptr) {
+            m_media->handleCommand(client, frame);
         }
         return;
     default:
@@ -133,14 +133,14 @@ void DataCentre::dispatch(ClientId client, MessageCode code, std::span<const std
 }
 
 void DataCentre::answerIdentify(ClientId client) {
-    reply_.clear();
-    reply_.putByte(0x00);
-    reply_.putWord(config_.productId);
-    reply_.putByte(config_.modelCode);
-    reply_.putByte(kThirdCode);
-    reply_.putText(settings_.deviceName());
-    reply_.putByte(0x00);
-    clients_.send(client, MSG_IDENTIFY, reply_.bytes());
+    m_reply.clear();
+    m_reply.putByte(0x00);
+    m_reply.putWord(m_config.productId);
+    m_reply.putByte(m_config.modelCode);
+    m_reply.putByte(kThirdCode);
+    m_reply.putText(m_settings.deviceName());
+    m_reply.putByte(0x00);
+    m_clients.send(client, MSG_IDENTIFY, m_reply.bytes());
 }
 
 void DataCentre::callScene(ClientId client, std::span<const std::uint8_t> payload) {
@@ -148,23 +148,23 @@ void DataCentre::callScene(ClientId client, std::span<const std::uint8_t> payloa
         return;
     }
     const std::uint8_t scene = payload[0];
-    const SceneImage& image = scenes_.scene(scene);
-    parameters_.loadScene(image.data);
-    channelNames_ = image.text;
-    parameters_.store(FixedParam::kLastCalledScene, scene);
-    clients_.send(client, MSG_SCENE_CALL, payload.first(1));
+    const SceneImage& image = m_scenes.scene(scene);
+    m_parameters.loadScene(image.data);
+    m_channelNames = image.text;
+    m_parameters.store(FixedParam::kLastCalledScene, scene);
+    m_clients.send(client, MSG_SCENE_CALL, payload.first(1));
     // The caller reads everything again after the acknowledgement; this change makes the
     // other clients do the same.
     const ParamPair called{FixedParam::kLastCalledScene, scene};
-    clients_.broadcastPairs(MSG_PARAM_NOTIFY, std::span(&called, 1), client);
+    m_clients.broadcastPairs(MSG_PARAM_NOTIFY, std::span(&called, 1), client);
 }
 
 void DataCentre::saveScene(ClientId client, std::span<const std::uint8_t> payload) {
     if (payload.empty() || !SceneStore::isScene(payload[0])) {
         return;
     }
-    scenes_.save(payload[0], parameters_.values(), channelNames_);
-    clients_.send(client, MSG_SCENE_SAVE, payload.first(1));
+    m_scenes.save(payload[0], m_parameters.values(), m_channelNames);
+    m_clients.send(client, MSG_SCENE_SAVE, payload.first(1));
 }
 
 void DataCentre::setParameters(ClientId client, std::span<const std::uint8_t> payload) {
@@ -176,18 +176,18 @@ void DataCentre::setParameters(ClientId client, std::span<const std::uint8_t> pa
             // The reset word is a trigger, never stored.
             resetAsked = resetAsked || pair.value == FixedParam::kFactoryResetCode;
         } else if (MixerParameters::isClientWritable(pair.id) &&
-                   parameters_.store(pair.id, pair.value)) {
+                   m_parameters.store(pair.id, pair.value)) {
             changes.push_back(pair);
         }
     }
     std::vector<ParamPair> acknowledged;
     for (const ParamPair pair : pairs) {
         if (MixerParameters::exists(pair.id)) {
-            acknowledged.push_back({pair.id, parameters_.value(pair.id)});
+            acknowledged.push_back({pair.id, m_parameters.value(pair.id)});
         }
     }
-    clients_.sendPairs(client, MSG_PARAM_SET, acknowledged);
-    clients_.broadcastPairs(MSG_PARAM_NOTIFY, changes, client);
+    m_clients.sendPairs(client, MSG_PARAM_SET, acknowledged);
+    m_clients.broadcastPairs(MSG_PARAM_NOTIFY, changes, client);
     if (resetAsked) {
         factoryReset();
     }
@@ -201,66 +201,66 @@ void DataCentre::reportParameters(ClientId client, std::span<const std::uint8_t>
     std::vector<ParamPair> report;
     for (std::size_t offset = 0; offset + kIdSize <= payload.size(); offset += kIdSize) {
         const ParamId id = readWord(payload, offset);
-        report.push_back({id, parameters_.value(id)});
+        report.push_back({id, m_parameters.value(id)});
     }
-    clients_.sendPairs(client, MSG_PARAM_QUERY, report);
+    m_clients.sendPairs(client, MSG_PARAM_QUERY, report);
 }
 
 void DataCentre::sendSceneName(ClientId client, std::span<const std::uint8_t> payload) {
     if (payload.empty() || !SceneStore::isScene(payload[0])) {
         return;
     }
-    reply_.clear();
-    reply_.putByte(payload[0]);
-    reply_.putText(scenes_.name(payload[0]));
-    clients_.send(client, MSG_SCENE_NAME_GET, reply_.bytes());
+    m_reply.clear();
+    m_reply.putByte(payload[0]);
+    m_reply.putText(m_scenes.name(payload[0]));
+    m_clients.send(client, MSG_SCENE_NAME_GET, m_reply.bytes());
 }
 
 void DataCentre::renameScene(ClientId client, std::span<const std::uint8_t> payload) {
     if (payload.empty() || !SceneStore::isScene(payload[0])) {
         return;
     }
-    scenes_.rename(payload[0], payloadText(payload.subspan(1)));
-    clients_.send(client, MSG_SCENE_NAME_SET, payload.first(1));
+    m_scenes.rename(payload[0], payloadText(payload.subspan(1)));
+    m_clients.send(client, MSG_SCENE_NAME_SET, payload.first(1));
 }
 
 void DataCentre::sendChannelName(ClientId client, std::span<const std::uint8_t> payload) {
     if (payload.empty() || !isChannelSlot(payload[0])) {
         return;
     }
-    reply_.clear();
-    reply_.putByte(payload[0]);
-    reply_.putText(channelName(payload[0]));
-    clients_.send(client, MSG_NAME_GET, reply_.bytes());
+    m_reply.clear();
+    m_reply.putByte(payload[0]);
+    m_reply.putText(channelName(payload[0]));
+    m_clients.send(client, MSG_NAME_GET, m_reply.bytes());
 }
 
 void DataCentre::renameChannel(ClientId client, std::span<const std::uint8_t> payload) {
     if (payload.empty() || !isChannelSlot(payload[0])) {
         return;
     }
-    setSceneText(channelNames_[payload[0]], payloadText(payload.subspan(1)));
-    clients_.send(client, MSG_NAME_SET, payload.first(1));
+    setSceneText(m_channelNames[payload[0]], payloadText(payload.subspan(1)));
+    m_clients.send(client, MSG_NAME_SET, payload.first(1));
 }
 
 void DataCentre::sendWifiList(ClientId client) {
-    reply_.clear();
-    reply_.putByte(static_cast<std::uint8_t>(NetworkSettings::kScannedNetworks.size()));
+    m_reply.clear();
+    m_reply.putByte(static_cast<std::uint8_t>(NetworkSettings::kScannedNetworks.size()));
     for (const std::string_view network : NetworkSettings::kScannedNetworks) {
-        reply_.putText(network);
-        reply_.putByte(0x00);
+        m_reply.putText(network);
+        m_reply.putByte(0x00);
     }
-    clients_.send(client, MSG_STRING_LIST, reply_.bytes());
+    m_clients.send(client, MSG_STRING_LIST, m_reply.bytes());
 }
 
 void DataCentre::answerTextQuery(ClientId client, std::span<const std::uint8_t> payload) {
-    const std::string reply = settings_.answerQuery(payloadText(payload));
-    clients_.sendText(client, MSG_TEXT_QUERY, reply);
+    const std::string reply = m_settings.answerQuery(payloadText(payload));
+    m_clients.sendText(client, MSG_TEXT_QUERY, reply);
 }
 
 void DataCentre::runTextCommand(ClientId client, std::span<const std::uint8_t> payload) {
-    const TextCommandOutcome outcome = settings_.execute(payloadText(payload));
-    clients_.sendText(client, MSG_TEXT_COMMAND, outcome.reply);
-    clients_.broadcastText(MSG_TEXT_COMMAND, outcome.announcement, client);
+    const TextCommandOutcome outcome = m_settings.execute(payloadText(payload));
+    m_clients.sendText(client, MSG_TEXT_COMMAND, outcome.reply);
+    m_clients.broadcastText(MSG_TEXT_COMMAND, outcome.announcement, client);
     if (outcome.lock) {
         setLock(*outcome.lock);
     }
@@ -273,31 +273,31 @@ void DataCentre::sendStatusBytes(ClientId client, std::span<const std::uint8_t> 
     if (payload.size() < 2) {
         return;
     }
-    const std::span<const std::uint8_t> status = meters_.analyserBytes();
+    const std::span<const std::uint8_t> status = m_meters.analyserBytes();
     const std::size_t first = std::min<std::size_t>(payload[0], status.size());
     const std::size_t count = std::min<std::size_t>(payload[1], status.size() - first);
-    reply_.clear();
-    reply_.putByte(payload[0]);
-    reply_.putByte(static_cast<std::uint8_t>(count));
-    reply_.putBytes(status.subspan(first, count));
-    clients_.send(client, MSG_STATUS_GET, reply_.bytes());
+    m_reply.clear();
+    m_reply.putByte(payload[0]);
+    m_reply.putByte(static_cast<std::uint8_t>(count));
+    m_reply.putBytes(status.subspan(first, count));
+    m_clients.send(client, MSG_STATUS_GET, m_reply.bytes());
 }
 
 void DataCentre::mirrorPanel(ClientId client, std::span<const std::uint8_t> payload) {
     std::array<ParamPair, PanelMirror::kMaxPairs> acknowledged{};
-    const std::size_t count = panel_.apply(PairListView(payload), acknowledged);
+    const std::size_t count = m_panel.apply(PairListView(payload), acknowledged);
     if (count == 0) {
         return;
     }
     std::array<std::uint8_t, PanelMirror::kMaxPairs * kPairSize> reply{};
     encodePairs(std::span(acknowledged).first(count), reply, PanelMirror::kMaxPairs);
-    clients_.send(client, MSG_PANEL_SET, std::span(reply).first(count * kPairSize));
+    m_clients.send(client, MSG_PANEL_SET, std::span(reply).first(count * kPairSize));
 }
 
 void DataCentre::transferScene(ClientId client, MessageCode code,
                                std::span<const std::uint8_t> payload) {
-    if (sceneTransfer_.answer(code, payload, reply_)) {
-        clients_.send(client, code, reply_.bytes());
+    if (m_sceneTransfer.answer(code, payload, m_reply)) {
+        m_clients.send(client, code, m_reply.bytes());
     }
 }
 
@@ -306,24 +306,24 @@ void DataCentre::setLock(bool locked) {
 }
 
 void DataCentre::factoryReset() {
-    parameters_.resetToDefaults();
-    channelNames_ = {};
-    settings_.resetToDefaults();
-    clients_.broadcastText(MSG_TEXT_COMMAND, TextCommands::kResetReply);
+    m_parameters.resetToDefaults();
+    m_channelNames = {};
+    m_settings.resetToDefaults();
+    m_clients.broadcastText(MSG_TEXT_COMMAND, TextCommands::kResetReply);
     // A change of the scene number makes every client read the whole mixer again.
     const ParamPair reload{FixedParam::kLastCalledScene,
-                           parameters_.value(FixedParam::kLastCalledScene)};
-    clients_.broadcastPairs(MSG_PARAM_NOTIFY, std::span(&reload, 1));
+                           m_parameters.value(FixedParam::kLastCalledScene)};
+    m_clients.broadcastPairs(MSG_PARAM_NOTIFY, std::span(&reload, 1));
 }
 
 void DataCentre::probeKeepAliveClients(std::uint32_t nowMs) {
-    if (lastKeepAliveMs_ && nowMs - *lastKeepAliveMs_ < kKeepAliveIntervalMs) {
+    if (m_lastKeepAliveMs && nowMs - *m_lastKeepAliveMs < kKeepAliveIntervalMs) {
         return;
     }
-    lastKeepAliveMs_ = nowMs;
-    clients_.forEachClient([this](ClientId client) {
-        if (clients_.wantsKeepAliveProbes(client)) {
-            clients_.sendFrame(client, kKeepAliveProbe);
+    m_lastKeepAliveMs = nowMs;
+    m_clients.forEachClient([this](ClientId client) {
+        if (m_clients.wantsKeepAliveProbes(client)) {
+            m_clients.sendFrame(client, kKeepAliveProbe);
         }
     });
 }

@@ -65,17 +65,17 @@ public:
     void sendPanelEvents(std::span<const ParamPair> events);
 
     // The module must outlive the data centre or be removed (nullptr) first.
-    void setMediaModule(MediaModule* module) { media_ = module; }
+    void setMediaModule(MediaModule* module) { m_media = module; }
 
-    const MixerParameters& parameters() const { return parameters_; }
-    const SceneStore& scenes() const { return scenes_; }
-    const TextCommands& settings() const { return settings_; }
-    const PanelMirror& panel() const { return panel_; }
+    const MixerParameters& parameters() const { return m_parameters; }
+    const SceneStore& scenes() const { return m_scenes; }
+    const TextCommands& settings() const { return m_settings; }
+    const PanelMirror& panel() const { return m_panel; }
     std::string_view channelName(std::size_t slot) const;
     bool isLocked() const;
-    ClientTable& clients() { return clients_; }
-    const ClientTable& clients() const { return clients_; }
-    std::uint64_t rejectedFrames() const { return rejectedFrames_; }
+    ClientTable& clients() { return m_clients; }
+    const ClientTable& clients() const { return m_clients; }
+    std::uint64_t rejectedFrames() const { return m_rejectedFrames; }
 
 private:
     void dispatch(ClientId client, MessageCode code, std::span<const std::uint8_t> frame);
@@ -100,20 +100,20 @@ private:
     void probeKeepAliveClients(std::uint32_t nowMs);
     static bool isSessionFrame(std::span<const std::uint8_t> frame);
 
-    const Clock& clock_;
-    const DataCentreConfig config_;
-    ClientTable clients_;
-    MixerParameters parameters_;
-    SceneStore scenes_;
-    SceneTransferService sceneTransfer_{scenes_};
-    TextCommands settings_;
-    MeterSimulator meters_;
-    PanelMirror panel_;
-    std::array<SceneText, kChannelNameCount> channelNames_{};
-    MediaModule* media_ = nullptr;
-    PayloadWriter reply_;
-    std::optional<std::uint32_t> lastKeepAliveMs_;
-    std::uint64_t rejectedFrames_ = 0;
+    const Clock& m_clock;
+    const DataCentreConfig m_config;
+    ClientTable m_clients;
+    MixerParameters m_parameters;
+    SceneStore m_scenes;
+    SceneTransferService m_sceneTransfer{m_scenes};
+    TextCommands m_settings;
+    MeterSimulator m_meters;
+    PanelMirror m_panel;
+    std::array<SceneText, kChannelNameCount> m_channelNames{};
+    MediaModule* m_media = nullptr;
+    PayloadWriter m_reply;
+    std::optional<std::uint32_t> m_lastKeepAliveMs;
+    std::uint64_t m_rejectedFrames = 0;
 };
 
 } // namespace v32::dc

@@ -16,15 +16,15 @@ std::size_t laneIndex(TrafficDirection direction) {
 } // namespace
 
 FaultInjector::FaultInjector(std::uint32_t seed)
-    : lanes_{{{{}, std::mt19937(seed), {}}, {{}, std::mt19937(seed + kOutgoingSeedOffset), {}}}}
-    , held_(kMaxHeldFrames) {}
+    : m_lanes{{{{}, std::mt19937(seed), {}}, {{}, std::mt19937(seed + kOutgoingSeedOffset), {}}}}
+    , m_held(kMaxHeldFrames) {}
 
 void FaultInjector::setShares(TrafficDirection direction, const FaultShares& shares) {
     lane(direction).shares = shares;
 }
 
 const FaultShares& FaultInjector::shares(TrafficDirection direction) const {
-    return lanes_[laneIndex(direction)].shares;
+    return m_lanes[laneIndex(direction)].shares;
 }
 
 FaultInjector::Fault FaultInjector::pass(TrafficDirection direction, ClientId client,
@@ -60,16 +60,16 @@ FaultInjector::Fault FaultInjector::pass(TrafficDirection direction, ClientId cl
 }
 
 void FaultInjector::releaseDue(std::uint32_t nowMs, const HeldDelivery& deliver) {
-    while (heldCount_ > 0) {
-        const HeldFrame& first = held_[heldFirst_];
+    while (m_heldCount > 0) {
+        const HeldFrame& first = m_held[m_heldFirst];
         // Ticks wrap, so "due" is judged by the signed distance to now.
         if (static_cast<std::int32_t>(nowMs - first.dueMs) < 0) {
             return;
         }
         // Released before delivery: a delivery may hold new frames.
         const HeldFrame released = first;
-        heldFirst_ = (heldFirst_ + 1) % held_.size();
-        --heldCount_;
+        m_heldFirst = (m_heldFirst + 1) % m_held.size();
+        --m_heldCount;
         if (released.client != kNoClient) {
             deliver(released.direction, released.client,
                     std::span(released.bytes).first(released.length));
@@ -78,8 +78,8 @@ void FaultInjector::releaseDue(std::uint32_t nowMs, const HeldDelivery& deliver)
 }
 
 void FaultInjector::forget(ClientId client) {
-    for (std::size_t i = 0; i < heldCount_; ++i) {
-        HeldFrame& frame = held_[(heldFirst_ + i) % held_.size()];
+    for (std::size_t i = 0; i < m_heldCount; ++i) {
+        HeldFrame& frame = m_held[(m_heldFirst + i) % m_held.size()];
         if (frame.client == client) {
             frame.client = kNoClient;
         }
@@ -87,11 +87,11 @@ void FaultInjector::forget(ClientId client) {
 }
 
 const FaultInjector::Counters& FaultInjector::counters(TrafficDirection direction) const {
-    return lanes_[laneIndex(direction)].counters;
+    return m_lanes[laneIndex(direction)].counters;
 }
 
 FaultInjector::Lane& FaultInjector::lane(TrafficDirection direction) {
-    return lanes_[laneIndex(direction)];
+    return m_lanes[laneIndex(direction)];
 }
 
 FaultInjector::Fault FaultInjector::choose(Lane& current) {
@@ -117,16 +117,16 @@ FaultInjector::Fault FaultInjector::choose(Lane& current) {
 
 bool FaultInjector::hold(TrafficDirection direction, ClientId client,
                          std::span<const std::uint8_t> frame, std::uint32_t nowMs) {
-    if (heldCount_ == held_.size() || frame.size() > kFrameCapacity) {
+    if (m_heldCount == m_held.size() || frame.size() > kFrameCapacity) {
         return false;
     }
-    HeldFrame& slot = held_[(heldFirst_ + heldCount_) % held_.size()];
+    HeldFrame& slot = m_held[(m_heldFirst + m_heldCount) % m_held.size()];
     slot.direction = direction;
     slot.client = client;
-    slot.dueMs = nowMs + delayMs_;
+    slot.dueMs = nowMs + m_delayMs;
     slot.length = frame.size();
     std::copy(frame.begin(), frame.end(), slot.bytes.begin());
-    ++heldCount_;
+    ++m_heldCount;
     return true;
 }
 

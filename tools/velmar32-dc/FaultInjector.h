@@ -53,8 +53,8 @@ public:
 
     void setShares(TrafficDirection direction, const FaultShares& shares);
     const FaultShares& shares(TrafficDirection direction) const;
-    void setDelayMs(std::uint32_t delayMs) { delayMs_ = delayMs; }
-    std::uint32_t delayMs() const { return delayMs_; }
+    void setDelayMs(std::uint32_t delayMs) { m_delayMs = delayMs; }
+    std::uint32_t delayMs() const { return m_delayMs; }
 
     // Hands the frame to deliver now (once, twice, or once with a bit flipped), holds it for
     // the delay, or drops it; returns the fault it met. A held frame that finds the hold
@@ -67,7 +67,7 @@ public:
     void forget(ClientId client);
 
     const Counters& counters(TrafficDirection direction) const;
-    std::size_t heldCount() const { return heldCount_; }
+    std::size_t heldCount() const { return m_heldCount; }
 
 private:
     struct Lane {
@@ -91,12 +91,12 @@ private:
     void corruptAndDeliver(Lane& lane, ClientId client, std::span<const std::uint8_t> frame,
                            const Delivery& deliver);
 
-    std::array<Lane, 2> lanes_;
-    std::uint32_t delayMs_ = kDefaultDelayMs;
+    std::array<Lane, 2> m_lanes;
+    std::uint32_t m_delayMs = kDefaultDelayMs;
     // A ring: frames leave in the order they came, each when its own time has come.
-    std::vector<HeldFrame> held_;
-    std::size_t heldFirst_ = 0;
-    std::size_t heldCount_ = 0;
+    std::vector<HeldFrame> m_held;
+    std::size_t m_heldFirst = 0;
+    std::size_t m_heldCount = 0;
 };
 
 } // namespace v32::dc

@@ -17,18 +17,18 @@ class IncomingFrames {
 public:
     using FrameHandler = std::function<void(std::span<const std::uint8_t>)>;
 
-    std::size_t room() const { return queue_.freeSpace(); }
+    std::size_t room() const { return m_queue.freeSpace(); }
     // All or nothing, like the queue.
-    bool append(std::span<const std::uint8_t> bytes) { return queue_.append(bytes); }
+    bool append(std::span<const std::uint8_t> bytes) { return m_queue.append(bytes); }
     // Hands every whole, checked frame to handle; what may still become a frame stays.
     void cut(const FrameHandler& handle);
-    void clear() { queue_.clear(); }
+    void clear() { m_queue.clear(); }
 
 private:
     void cutIn(FrameReader::Mode mode, const FrameHandler& handle);
 
-    ReceiveQueue queue_;
-    FrameReader reader_{queue_};
+    ReceiveQueue m_queue;
+    FrameReader m_reader{m_queue};
 };
 
 } // namespace v32::dc

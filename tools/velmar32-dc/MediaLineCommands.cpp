@@ -82,8 +82,8 @@ std::string inOut(bool in) {
 } // namespace
 
 MediaLineCommands::MediaLineCommands(MediaSimulator& media, DataCentre& dataCentre)
-    : media_(media)
-    , dataCentre_(dataCentre) {}
+    : m_media(media)
+    , m_dataCentre(dataCentre) {}
 
 std::string MediaLineCommands::run(std::string_view arguments) {
     const std::vector<std::string_view> words = wordsOf(arguments);
@@ -110,11 +110,11 @@ std::string MediaLineCommands::run(std::string_view arguments) {
 }
 
 std::string MediaLineCommands::statusLine() const {
-    const MediaPlayer& player = media_.player();
+    const MediaPlayer& player = m_media.player();
     const DiskFile* song = player.currentFile();
     const UsbDisk* disk = player.disk();
     const bool owned =
-        (dataCentre_.parameters().value(FixedParam::kFirstMediaOwner) & kOwnedBit) != 0;
+        (m_dataCentre.parameters().value(FixedParam::kFirstMediaOwner) & kOwnedBit) != 0;
     std::string line = "disk " + inOut(disk != nullptr) + " | usb audio " +
                        inOut(player.isUsbAudioPlugged()) + " | bluetooth " +
                        (player.isBluetoothConnected() ? "on" : "off") + " | device " +
@@ -138,7 +138,7 @@ std::string MediaLineCommands::plugDisk(std::string_view how) {
     if (how != "in" && how != "out") {
         return error("media disk in|out");
     }
-    media_.setDiskInserted(how == "in");
+    m_media.setDiskInserted(how == "in");
     return std::string(kOk);
 }
 
@@ -146,7 +146,7 @@ std::string MediaLineCommands::plugUsbAudio(std::string_view how) {
     if (how != "in" && how != "out") {
         return error("media usbaudio in|out");
     }
-    media_.setUsbAudioPlugged(how == "in");
+    m_media.setUsbAudioPlugged(how == "in");
     return std::string(kOk);
 }
 
@@ -154,7 +154,7 @@ std::string MediaLineCommands::connectBluetooth(std::string_view how) {
     if (how != "on" && how != "off") {
         return error("media bluetooth on|off");
     }
-    media_.setBluetoothConnected(how == "on");
+    m_media.setBluetoothConnected(how == "on");
     return std::string(kOk);
 }
 
@@ -166,10 +166,10 @@ std::string MediaLineCommands::setOwner(std::string_view who) {
     for (std::size_t i = 0; i < kOtherOwner.size(); ++i) {
         const auto word =
             static_cast<std::uint16_t>(i == 0 ? kOtherOwner[i] | kOwnedBit : kOtherOwner[i]);
-        dataCentre_.changeParameter(static_cast<ParamId>(FixedParam::kFirstMediaOwner + i),
+        m_dataCentre.changeParameter(static_cast<ParamId>(FixedParam::kFirstMediaOwner + i),
                                     taken ? word : 0);
     }
-    dataCentre_.changeParameter(FixedParam::kMediaInUse, taken ? 1 : 0);
+    m_dataCentre.changeParameter(FixedParam::kMediaInUse, taken ? 1 : 0);
     return std::string(kOk);
 }
 

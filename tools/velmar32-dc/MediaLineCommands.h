@@ -36,8 +36,8 @@ private:
     std::string connectBluetooth(std::string_view how);
     std::string setOwner(std::string_view who);
 
-    MediaSimulator& media_;
-    DataCentre& dataCentre_;
+    MediaSimulator& m_media;
+    DataCentre& m_dataCentre;
 };
 
 } // namespace v32::dc

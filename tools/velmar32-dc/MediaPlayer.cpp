@@ -19,89 +19,89 @@ MediaPlayer::MediaPlayer() = default;
 
 void MediaPlayer::loadDisk(UsbDisk disk) {
     setDiskInserted(false);
-    disk_ = std::move(disk);
+    m_disk = std::move(disk);
     setDiskInserted(true);
 }
 
 void MediaPlayer::setDiskInserted(bool inserted) {
-    if (inserted == diskInserted_) {
+    if (inserted == m_diskInserted) {
         return;
     }
-    diskInserted_ = inserted;
+    m_diskInserted = inserted;
     stopPlayer();
     stopRecording();
-    currentFileId_.reset();
-    if (const DiskFile* first = disk_.song(1); inserted && first != nullptr) {
-        currentFileId_ = first->id;
+    m_currentFileId.reset();
+    if (const DiskFile* first = m_disk.song(1); inserted && first != nullptr) {
+        m_currentFileId = first->id;
     }
 }
 
 void MediaPlayer::setUsbAudioPlugged(bool plugged) {
-    usbAudioPlugged_ = plugged;
+    m_usbAudioPlugged = plugged;
 }
 
 void MediaPlayer::setBluetoothConnected(bool connected) {
-    bluetoothConnected_ = connected;
-    bluetoothPlaying_ = bluetoothPlaying_ && connected;
+    m_bluetoothConnected = connected;
+    m_bluetoothPlaying = m_bluetoothPlaying && connected;
 }
 
 void MediaPlayer::advance(std::uint32_t elapsedMs) {
-    if (recording_) {
-        recordingMs_ += elapsedMs;
+    if (m_recording) {
+        m_recordingMs += elapsedMs;
     }
     const DiskFile* file = currentFile();
-    if (playerState_ != PlayState::Playing || file == nullptr) {
+    if (m_playerState != PlayState::Playing || file == nullptr) {
         return;
     }
-    elapsedMs_ += elapsedMs;
-    while (elapsedMs_ >= file->durationS * kMsPerSecond) {
-        elapsedMs_ -= file->durationS * kMsPerSecond;
-        if (!repeatOne_) {
-            file = &disk_.neighbour(*file, 1);
-            currentFileId_ = file->id;
+    m_elapsedMs += elapsedMs;
+    while (m_elapsedMs >= file->durationS * kMsPerSecond) {
+        m_elapsedMs -= file->durationS * kMsPerSecond;
+        if (!m_repeatOne) {
+            file = &m_disk.neighbour(*file, 1);
+            m_currentFileId = file->id;
         }
     }
 }
 
 void MediaPlayer::play() {
     if (playerActive()) {
-        playerState_ = PlayState::Playing;
+        m_playerState = PlayState::Playing;
     }
 }
 
 void MediaPlayer::pause() {
-    if (playerActive() && playerState_ == PlayState::Playing) {
-        playerState_ = PlayState::Paused;
+    if (playerActive() && m_playerState == PlayState::Playing) {
+        m_playerState = PlayState::Paused;
     }
 }
 
 void MediaPlayer::bluetoothPlayPause() {
-    if (device_ == PlayDevice::Bluetooth && bluetoothConnected_) {
-        bluetoothPlaying_ = !bluetoothPlaying_;
+    if (m_device == PlayDevice::Bluetooth && m_bluetoothConnected) {
+        m_bluetoothPlaying = !m_bluetoothPlaying;
     }
 }
 
 void MediaPlayer::previous() {
     if (playerActive()) {
-        goTo(disk_.neighbour(*currentFile(), -1));
+        goTo(m_disk.neighbour(*currentFile(), -1));
     }
 }
 
 void MediaPlayer::next() {
     if (playerActive()) {
-        goTo(disk_.neighbour(*currentFile(), 1));
+        goTo(m_disk.neighbour(*currentFile(), 1));
     }
 }
 
 void MediaPlayer::toggleRepeat() {
-    repeatOne_ = !repeatOne_;
+    m_repeatOne = !m_repeatOne;
 }
 
 void MediaPlayer::selectSource(PlayDevice device) {
-    if (device == device_) {
+    if (device == m_device) {
         return;
     }
-    switch (device_) {
+    switch (m_device) {
     case PlayDevice::UsbDisk:
         stopPlayer();
         break;
@@ -109,12 +109,12 @@ void MediaPlayer::selectSource(PlayDevice device) {
         stopRecording();
         break;
     case PlayDevice::Bluetooth:
-        bluetoothPlaying_ = false;
+        m_bluetoothPlaying = false;
         break;
     default:
         break;
     }
-    device_ = device;
+    m_device = device;
 }
 
 void MediaPlayer::selectSpdifInput(std::uint32_t input) {
@@ -122,102 +122,102 @@ void MediaPlayer::selectSpdifInput(std::uint32_t input) {
         return;
     }
     selectSource(PlayDevice::Spdif);
-    spdifInput_ = static_cast<std::uint8_t>(input - kFirstSpdifInput);
+    m_spdifInput = static_cast<std::uint8_t>(input - kFirstSpdifInput);
 }
 
 void MediaPlayer::toggleRecording() {
-    if (device_ != PlayDevice::Recorder || !diskInserted_) {
+    if (m_device != PlayDevice::Recorder || !m_diskInserted) {
         return;
     }
-    if (recording_) {
+    if (m_recording) {
         stopRecording();
     } else {
-        recording_ = true;
+        m_recording = true;
     }
 }
 
 void MediaPlayer::playFile(std::uint32_t fileId) {
-    const DiskFile* file = disk_.file(fileId);
+    const DiskFile* file = m_disk.file(fileId);
     if (playerActive() && file != nullptr) {
         goTo(*file);
-        playerState_ = PlayState::Playing;
+        m_playerState = PlayState::Playing;
     }
 }
 
 const UsbDisk* MediaPlayer::disk() const {
-    return diskInserted_ ? &disk_ : nullptr;
+    return m_diskInserted ? &m_disk : nullptr;
 }
 
 const DiskFile* MediaPlayer::currentFile() const {
-    return diskInserted_ && currentFileId_ ? disk_.file(*currentFileId_) : nullptr;
+    return m_diskInserted && m_currentFileId ? m_disk.file(*m_currentFileId) : nullptr;
 }
 
 MediaStateReport MediaPlayer::stateReport() const {
     MediaStateReport report;
     report.storageState = storageState();
-    report.playDevice = static_cast<std::uint8_t>(device_);
+    report.playDevice = static_cast<std::uint8_t>(m_device);
     report.playState = reportedPlayState();
-    report.songCount = diskInserted_ ? static_cast<std::uint16_t>(disk_.songCount()) : 0;
-    report.repeatOne = repeatOne_;
-    report.bluetoothConnected = bluetoothConnected_;
-    report.bluetoothPlaying = bluetoothPlaying_;
+    report.songCount = m_diskInserted ? static_cast<std::uint16_t>(m_disk.songCount()) : 0;
+    report.repeatOne = m_repeatOne;
+    report.bluetoothConnected = m_bluetoothConnected;
+    report.bluetoothPlaying = m_bluetoothPlaying;
     if (const DiskFile* file = currentFile()) {
         report.currentSong = file->songNumber;
         report.format = file->format;
     }
-    if (device_ == PlayDevice::UsbDisk) {
-        report.elapsedS = elapsedMs_ / kMsPerSecond;
-    } else if (device_ == PlayDevice::Recorder) {
-        report.elapsedS = recordingMs_ / kMsPerSecond;
+    if (m_device == PlayDevice::UsbDisk) {
+        report.elapsedS = m_elapsedMs / kMsPerSecond;
+    } else if (m_device == PlayDevice::Recorder) {
+        report.elapsedS = m_recordingMs / kMsPerSecond;
     }
     return report;
 }
 
 std::optional<MediaPositionReport> MediaPlayer::positionReport() const {
     const DiskFile* file = currentFile();
-    if (device_ != PlayDevice::UsbDisk || file == nullptr) {
+    if (m_device != PlayDevice::UsbDisk || file == nullptr) {
         return std::nullopt;
     }
-    return MediaPositionReport{elapsedMs_ / kMsPerSecond, file->durationS, file->id};
+    return MediaPositionReport{m_elapsedMs / kMsPerSecond, file->durationS, file->id};
 }
 
 bool MediaPlayer::playerActive() const {
-    return device_ == PlayDevice::UsbDisk && currentFile() != nullptr;
+    return m_device == PlayDevice::UsbDisk && currentFile() != nullptr;
 }
 
 void MediaPlayer::goTo(const DiskFile& file) {
-    currentFileId_ = file.id;
-    elapsedMs_ = 0;
+    m_currentFileId = file.id;
+    m_elapsedMs = 0;
 }
 
 void MediaPlayer::stopPlayer() {
-    playerState_ = PlayState::Stopped;
-    elapsedMs_ = 0;
+    m_playerState = PlayState::Stopped;
+    m_elapsedMs = 0;
 }
 
 void MediaPlayer::stopRecording() {
-    recording_ = false;
-    recordingMs_ = 0;
+    m_recording = false;
+    m_recordingMs = 0;
 }
 
 std::uint8_t MediaPlayer::storageState() const {
-    if (diskInserted_) {
+    if (m_diskInserted) {
         return kDiskPresent;
     }
-    return usbAudioPlugged_ ? kUsbAudioPresent : kNothingPresent;
+    return m_usbAudioPlugged ? kUsbAudioPresent : kNothingPresent;
 }
 
 std::uint8_t MediaPlayer::reportedPlayState() const {
-    switch (device_) {
+    switch (m_device) {
     case PlayDevice::UsbDisk:
-        return static_cast<std::uint8_t>(playerState_);
+        return static_cast<std::uint8_t>(m_playerState);
     case PlayDevice::Recorder:
-        return static_cast<std::uint8_t>(recording_ ? PlayState::Recording : PlayState::Stopped);
+        return static_cast<std::uint8_t>(m_recording ? PlayState::Recording : PlayState::Stopped);
     case PlayDevice::Bluetooth:
-        return static_cast<std::uint8_t>(bluetoothPlaying_ ? PlayState::Playing
+        return static_cast<std::uint8_t>(m_bluetoothPlaying ? PlayState::Playing
                                                            : PlayState::Stopped);
     case PlayDevice::Spdif:
-        return spdifInput_;
+        return m_spdifInput;
     default:
         return static_cast<std::uint8_t>(PlayState::Stopped);
     }

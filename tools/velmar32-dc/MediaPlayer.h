@@ -61,15 +61,15 @@ public:
     const UsbDisk* disk() const;
     // The song the player is at; nullptr without a disk or songs.
     const DiskFile* currentFile() const;
-    PlayDevice playDevice() const { return device_; }
-    PlayState playerState() const { return playerState_; }
-    bool isRecording() const { return recording_; }
-    bool isUsbAudioPlugged() const { return usbAudioPlugged_; }
-    bool isBluetoothConnected() const { return bluetoothConnected_; }
-    bool isBluetoothPlaying() const { return bluetoothPlaying_; }
-    bool repeatsOne() const { return repeatOne_; }
-    std::uint32_t elapsedMs() const { return elapsedMs_; }
-    std::uint32_t recordingMs() const { return recordingMs_; }
+    PlayDevice playDevice() const { return m_device; }
+    PlayState playerState() const { return m_playerState; }
+    bool isRecording() const { return m_recording; }
+    bool isUsbAudioPlugged() const { return m_usbAudioPlugged; }
+    bool isBluetoothConnected() const { return m_bluetoothConnected; }
+    bool isBluetoothPlaying() const { return m_bluetoothPlaying; }
+    bool repeatsOne() const { return m_repeatOne; }
+    std::uint32_t elapsedMs() const { return m_elapsedMs; }
+    std::uint32_t recordingMs() const { return m_recordingMs; }
 
     MediaStateReport stateReport() const;
     // Only while the disk player is the source and has a song.
@@ -83,19 +83,19 @@ private:
     std::uint8_t storageState() const;
     std::uint8_t reportedPlayState() const;
 
-    UsbDisk disk_;
-    bool diskInserted_ = false;
-    bool usbAudioPlugged_ = false;
-    bool bluetoothConnected_ = true;
-    bool bluetoothPlaying_ = false;
-    PlayDevice device_ = PlayDevice::None;
-    PlayState playerState_ = PlayState::Stopped;
-    std::optional<std::uint32_t> currentFileId_;
-    std::uint32_t elapsedMs_ = 0;
-    bool repeatOne_ = false;
-    bool recording_ = false;
-    std::uint32_t recordingMs_ = 0;
-    std::uint8_t spdifInput_ = 0;
+    UsbDisk m_disk;
+    bool m_diskInserted = false;
+    bool m_usbAudioPlugged = false;
+    bool m_bluetoothConnected = true;
+    bool m_bluetoothPlaying = false;
+    PlayDevice m_device = PlayDevice::None;
+    PlayState m_playerState = PlayState::Stopped;
+    std::optional<std::uint32_t> m_currentFileId;
+    std::uint32_t m_elapsedMs = 0;
+    bool m_repeatOne = false;
+    bool m_recording = false;
+    std::uint32_t m_recordingMs = 0;
+    std::uint8_t m_spdifInput = 0;
 };
 
 } // namespace v32::dc

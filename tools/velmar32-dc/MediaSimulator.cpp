@@ -11,17 +11,17 @@
 namespace v32::dc {
 
 MediaSimulator::MediaSimulator(ClientTable& clients, const Clock& clock)
-    : clients_(clients)
-    , clock_(clock)
-    , advancedToMs_(clock.nowMs()) {}
+    : m_clients(clients)
+    , m_clock(clock)
+    , m_advancedToMs(clock.nowMs()) {}
 
 void MediaSimulator::loadDisk(UsbDisk disk) {
-    player_.loadDisk(std::move(disk));
-    enteredFolders_.clear();
+    m_player.loadDisk(std::move(disk));
+    m_enteredFolders.clear();
 }
 
 void MediaSimulator::handleCommand(ClientId client, std::span<const std::uint8_t> frame) {
-    const std::uint32_t nowMs = clock_.nowMs();
+    const std::uint32_t nowMs = m_clock.nowMs();
     catchUp(nowMs);
     bool changed = false;
     for (const MediaCommand& command : MediaCommand::readAll(framePayload(frame))) {
@@ -34,7 +34,7 @@ void MediaSimulator::handleCommand(ClientId client, std::span<const std::uint8_t
 
 void MediaSimulator::tick(std::uint32_t nowMs) {
     catchUp(nowMs);
-    if (!lastStatusMs_ || Clock::elapsed(*lastStatusMs_, nowMs) >= kStatusIntervalMs) {
+    if (!m_lastStatusMs || Clock::elapsed(*m_lastStatusMs, nowMs) >= kStatusIntervalMs) {
         forgetGoneClients();
         broadcastStatus(nowMs);
     }
@@ -53,9 +53,9 @@ void MediaSimulator::setBluetoothConnected(bool connected) {
 }
 
 void MediaSimulator::changeAtTheDesk(const std::function<void(MediaPlayer&)>& change) {
-    const std::uint32_t nowMs = clock_.nowMs();
+    const std::uint32_t nowMs = m_clock.nowMs();
     catchUp(nowMs);
-    change(player_);
+    change(m_player);
     // The control surface sees plugging by the edges of the storage state, so it hears of
     // the change before the next regular report.
     broadcastStatus(nowMs);
@@ -81,44 +81,44 @@ bool MediaSimulator::run(ClientId client, const MediaCommand& command) {
 void MediaSimulator::runTransport(const MediaCommand& command) {
     switch (command.kind) {
     case MediaCommand::Kind::Play:
-        return player_.play();
+        return m_player.play();
     case MediaCommand::Kind::Pause:
-        return player_.pause();
+        return m_player.pause();
     case MediaCommand::Kind::BluetoothPlayPause:
-        return player_.bluetoothPlayPause();
+        return m_player.bluetoothPlayPause();
     case MediaCommand::Kind::Previous:
-        return player_.previous();
+        return m_player.previous();
     case MediaCommand::Kind::Next:
-        return player_.next();
+        return m_player.next();
     case MediaCommand::Kind::Repeat:
-        return player_.toggleRepeat();
+        return m_player.toggleRepeat();
     case MediaCommand::Kind::SourcePlayer:
-        return player_.selectSource(PlayDevice::UsbDisk);
+        return m_player.selectSource(PlayDevice::UsbDisk);
     case MediaCommand::Kind::SourceRecorder:
-        return player_.selectSource(PlayDevice::Recorder);
+        return m_player.selectSource(PlayDevice::Recorder);
     case MediaCommand::Kind::SourceBluetooth:
-        return player_.selectSource(PlayDevice::Bluetooth);
+        return m_player.selectSource(PlayDevice::Bluetooth);
     case MediaCommand::Kind::SourceUsbAudio:
-        return player_.selectSource(PlayDevice::UsbAudio);
+        return m_player.selectSource(PlayDevice::UsbAudio);
     case MediaCommand::Kind::SourceSpdif:
-        return player_.selectSpdifInput(command.argument);
+        return m_player.selectSpdifInput(command.argument);
     case MediaCommand::Kind::Record:
-        return player_.toggleRecording();
+        return m_player.toggleRecording();
     case MediaCommand::Kind::PlayFile:
-        return player_.playFile(command.argument);
+        return m_player.playFile(command.argument);
     default:
         return;
     }
 }
 
 void MediaSimulator::enterFolder(ClientId client, std::uint32_t folderId) {
-    const UsbDisk* disk = player_.disk();
+    const UsbDisk* disk = m_player.disk();
     if (disk == nullptr) {
         return;
     }
     const DiskFolder* folder = disk->folder(folderId);
     if (folder != nullptr) {
-        enteredFolders_[client] = folderId;
+        m_enteredFolders[client] = folderId;
     }
     if (folder == nullptr || folder->entryCount() == 0) {
         // A folder that cannot be opened has nothing to list either.
@@ -130,13 +130,13 @@ void MediaSimulator::enterFolder(ClientId client, std::uint32_t folderId) {
 }
 
 void MediaSimulator::sendItemAfter(ClientId client, std::uint16_t index) {
-    const UsbDisk* disk = player_.disk();
+    const UsbDisk* disk = m_player.disk();
     if (disk == nullptr) {
         return;
     }
-    const auto entered = enteredFolders_.find(client);
+    const auto entered = m_enteredFolders.find(client);
     const DiskFolder* folder =
-        disk->folder(entered == enteredFolders_.end() ? UsbDisk::kRootId : entered->second);
+        disk->folder(entered == m_enteredFolders.end() ? UsbDisk::kRootId : entered->second);
     sendItem(client, *disk, *folder, std::size_t{index} + 1);
 }
 
@@ -150,7 +150,7 @@ void MediaSimulator::sendItem(ClientId client, const UsbDisk& disk, const DiskFo
 }
 
 void MediaSimulator::reportPlayingFile(ClientId client) {
-    if (const DiskFile* file = player_.currentFile()) {
+    if (const DiskFile* file = m_player.currentFile()) {
         sendRecord(client, {MediaItemRecord::Kind::PlayingFile, file->index, true, false, file->id,
                             file->name});
     }
@@ -162,27 +162,27 @@ void MediaSimulator::sendRecord(ClientId client, const MediaItemRecord& record) 
          offset += MediaStatusMessage::kMaxChunkBytes) {
         const std::size_t count =
             std::min(MediaStatusMessage::kMaxChunkBytes, bytes.size() - offset);
-        clients_.send(client, MSG_MEDIA_EVENT,
+        m_clients.send(client, MSG_MEDIA_EVENT,
                       MediaStatusMessage::dataChunk(std::span(bytes).subspan(offset, count)));
     }
 }
 
 void MediaSimulator::catchUp(std::uint32_t nowMs) {
-    player_.advance(Clock::elapsed(advancedToMs_, nowMs));
-    advancedToMs_ = nowMs;
+    m_player.advance(Clock::elapsed(m_advancedToMs, nowMs));
+    m_advancedToMs = nowMs;
 }
 
 void MediaSimulator::broadcastStatus(std::uint32_t nowMs) {
-    lastStatusMs_ = nowMs;
-    clients_.broadcast(MSG_MEDIA_EVENT, MediaStatusMessage::stateReport(player_.stateReport()));
-    if (const std::optional<MediaPositionReport> position = player_.positionReport()) {
-        clients_.broadcast(MSG_MEDIA_EVENT, MediaStatusMessage::positionReport(*position));
+    m_lastStatusMs = nowMs;
+    m_clients.broadcast(MSG_MEDIA_EVENT, MediaStatusMessage::stateReport(m_player.stateReport()));
+    if (const std::optional<MediaPositionReport> position = m_player.positionReport()) {
+        m_clients.broadcast(MSG_MEDIA_EVENT, MediaStatusMessage::positionReport(*position));
     }
 }
 
 void MediaSimulator::forgetGoneClients() {
-    std::erase_if(enteredFolders_,
-                  [this](const auto& entered) { return !clients_.contains(entered.first); });
+    std::erase_if(m_enteredFolders,
+                  [this](const auto& entered) { return !m_clients.contains(entered.first); });
 }
 
 } // namespace v32::dc

@@ -37,7 +37,7 @@ public:
     void setUsbAudioPlugged(bool plugged);
     void setBluetoothConnected(bool connected);
 
-    const MediaPlayer& player() const { return player_; }
+    const MediaPlayer& player() const { return m_player; }
 
 private:
     // Whether the command changes what the status reports.
@@ -55,12 +55,12 @@ private:
     void broadcastStatus(std::uint32_t nowMs);
     void forgetGoneClients();
 
-    ClientTable& clients_;
-    const Clock& clock_;
-    MediaPlayer player_;
-    std::map<ClientId, std::uint32_t> enteredFolders_;
-    std::uint32_t advancedToMs_;
-    std::optional<std::uint32_t> lastStatusMs_;
+    ClientTable& m_clients;
+    const Clock& m_clock;
+    MediaPlayer m_player;
+    std::map<ClientId, std::uint32_t> m_enteredFolders;
+    std::uint32_t m_advancedToMs;
+    std::optional<std::uint32_t> m_lastStatusMs;
 };
 
 } // namespace v32::dc

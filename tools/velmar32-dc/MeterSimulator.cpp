@@ -71,18 +71,18 @@ class PowerSum {
 public:
     void add(Level level) {
         if (level) {
-            power_ += std::pow(10.0, *level / 10.0);
+            m_power += std::pow(10.0, *level / 10.0);
         }
     }
     Level total() const {
-        if (power_ <= 0.0) {
+        if (m_power <= 0.0) {
             return std::nullopt;
         }
-        return 10.0 * std::log10(power_);
+        return 10.0 * std::log10(m_power);
     }
 
 private:
-    double power_ = 0.0;
+    double m_power = 0.0;
 };
 
 std::uint8_t asByte(std::int8_t level) {
@@ -96,21 +96,21 @@ std::uint16_t meterWord(std::int8_t high, std::int8_t low) {
 } // namespace
 
 MeterSimulator::MeterSimulator(std::uint32_t seed)
-    : random_(seed) {
+    : m_random(seed) {
     std::uniform_real_distribution<double> base(-20.0, -6.0);
     std::uniform_real_distribution<double> swing(2.0, 8.0);
     std::uniform_real_distribution<double> rate(0.15, 0.9);
     std::uniform_real_distribution<double> phase(0.0, 2.0 * std::numbers::pi);
-    for (Source& source : sources_) {
-        source = {base(random_), swing(random_), rate(random_), phase(random_)};
+    for (Source& source : m_sources) {
+        source = {base(m_random), swing(m_random), rate(m_random), phase(m_random)};
     }
 }
 
 void MeterSimulator::advance(std::uint32_t nowMs, MixerParameters& params) {
-    if (lastStepMs_ && nowMs - *lastStepMs_ < kStepMs) {
+    if (m_lastStepMs && nowMs - *m_lastStepMs < kStepMs) {
         return;
     }
-    lastStepMs_ = nowMs;
+    m_lastStepMs = nowMs;
     step(nowMs, params);
 }
 
@@ -123,8 +123,8 @@ std::int8_t MeterSimulator::meterByte(Level level) {
 
 void MeterSimulator::step(std::uint32_t nowMs, MixerParameters& params) {
     std::uniform_real_distribution<double> flicker(-kFlickerDb, kFlickerDb);
-    for (double& value : flickerDb_) {
-        value = flicker(random_);
+    for (double& value : m_flickerDb) {
+        value = flicker(m_random);
     }
     const Levels<InputIndex::kCount> pre = preFaderLevels(nowMs / 1000.0);
     const Levels<InputIndex::kCount> post = postFaderLevels(params, pre);
@@ -137,11 +137,11 @@ void MeterSimulator::step(std::uint32_t nowMs, MixerParameters& params) {
 MeterSimulator::Levels<InputIndex::kCount> MeterSimulator::preFaderLevels(double seconds) const {
     Levels<InputIndex::kCount> levels;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const Source& source = sources_[i];
+        const Source& source = m_sources[i];
         const double drift =
             source.swingDb *
             std::sin(2.0 * std::numbers::pi * source.rateHz * seconds + source.phase);
-        levels[i] = source.baseDb + drift + flickerDb_[i];
+        levels[i] = source.baseDb + drift + m_flickerDb[i];
     }
     return levels;
 }
@@ -228,17 +228,17 @@ MeterSimulator::Level MeterSimulator::analyserSourceLevel(const MixerParameters&
 
 void MeterSimulator::updateAnalyser(Level source) {
     std::uniform_real_distribution<double> jitter(-kAnalyserJitterDb, kAnalyserJitterDb);
-    for (std::size_t band = 0; band < analyser_.size(); ++band) {
+    for (std::size_t band = 0; band < m_analyser.size(); ++band) {
         // Music has most of its energy in the low mids and falls off to both ends.
         const double tilt = -0.4 * std::abs(static_cast<double>(band) - 10.0);
-        const Level level = plus(source, tilt + jitter(random_));
+        const Level level = plus(source, tilt + jitter(m_random));
         if (!level || *level <= kAnalyserFloorDb) {
-            analyser_[band] = 0;
+            m_analyser[band] = 0;
             continue;
         }
         const double scaled = kAnalyserFloorByte +
                               (*level - kAnalyserFloorDb) * kAnalyserSpanBytes / -kAnalyserFloorDb;
-        analyser_[band] =
+        m_analyser[band] =
             static_cast<std::uint8_t>(std::min(std::lround(scaled), kAnalyserTopByte));
     }
 }

@@ -32,7 +32,7 @@ public:
     // Moves the levels on and writes them into the meter words once a step is due.
     void advance(std::uint32_t nowMs, MixerParameters& params);
 
-    std::span<const std::uint8_t, kAnalyserBandCount> analyserBytes() const { return analyser_; }
+    std::span<const std::uint8_t, kAnalyserBandCount> analyserBytes() const { return m_analyser; }
 
     // The meter byte of a level in dB; std::nullopt for silence.
     static std::int8_t meterByte(std::optional<double> level);
@@ -68,11 +68,11 @@ private:
                             const Levels<BusIndex::kCount>& buses,
                             const Levels<EffectIndex::kCount>& effects);
 
-    std::mt19937 random_;
-    std::array<Source, InputIndex::kCount> sources_{};
-    std::array<double, InputIndex::kCount> flickerDb_{};
-    std::optional<std::uint32_t> lastStepMs_;
-    std::array<std::uint8_t, kAnalyserBandCount> analyser_{};
+    std::mt19937 m_random;
+    std::array<Source, InputIndex::kCount> m_sources{};
+    std::array<double, InputIndex::kCount> m_flickerDb{};
+    std::optional<std::uint32_t> m_lastStepMs;
+    std::array<std::uint8_t, kAnalyserBandCount> m_analyser{};
 };
 
 } // namespace v32::dc

@@ -17,7 +17,7 @@ void fillPowerOnState(std::span<std::uint16_t, kParamCount> values) {
 } // namespace
 
 MixerParameters::MixerParameters() {
-    fillPowerOnState(values_);
+    fillPowerOnState(m_values);
 }
 
 bool MixerParameters::isClientWritable(ParamId id) {
@@ -32,14 +32,14 @@ bool MixerParameters::isCarriedByScenes(ParamId id) {
 }
 
 std::uint16_t MixerParameters::value(ParamId id) const {
-    return exists(id) ? values_[id] : 0;
+    return exists(id) ? m_values[id] : 0;
 }
 
 bool MixerParameters::store(ParamId id, std::uint16_t value) {
-    if (!exists(id) || values_[id] == value) {
+    if (!exists(id) || m_values[id] == value) {
         return false;
     }
-    values_[id] = value;
+    m_values[id] = value;
     return true;
 }
 
@@ -48,7 +48,7 @@ void MixerParameters::resetToDefaults() {
     fillPowerOnState(defaults);
     for (ParamId id = 0; id <= kLastParam; ++id) {
         if (!LiveData::contains(id)) {
-            values_[id] = defaults[id];
+            m_values[id] = defaults[id];
         }
     }
 }
@@ -56,7 +56,7 @@ void MixerParameters::resetToDefaults() {
 void MixerParameters::loadScene(std::span<const std::uint16_t, kParamCount> data) {
     for (ParamId id = 0; id <= kLastParam; ++id) {
         if (isCarriedByScenes(id)) {
-            values_[id] = data[id];
+            m_values[id] = data[id];
         }
     }
 }

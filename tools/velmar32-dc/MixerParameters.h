@@ -36,10 +36,10 @@ public:
     void resetToDefaults();
     // Takes every identifier a scene carries from data.
     void loadScene(std::span<const std::uint16_t, kParamCount> data);
-    std::span<const std::uint16_t, kParamCount> values() const { return values_; }
+    std::span<const std::uint16_t, kParamCount> values() const { return m_values; }
 
 private:
-    std::array<std::uint16_t, kParamCount> values_{};
+    std::array<std::uint16_t, kParamCount> m_values{};
 };
 
 } // namespace v32::dc

@@ -48,7 +48,7 @@ std::optional<std::string> NetworkSettings::value(std::string_view key) const {
     if (!index) {
         return std::nullopt;
     }
-    return values_[*index];
+    return m_values[*index];
 }
 
 bool NetworkSettings::set(std::string_view key, std::string_view value) {
@@ -56,13 +56,13 @@ bool NetworkSettings::set(std::string_view key, std::string_view value) {
     if (!index) {
         return false;
     }
-    values_[*index] = std::string(value);
+    m_values[*index] = std::string(value);
     return true;
 }
 
 void NetworkSettings::resetToDefaults() {
     for (std::size_t i = 0; i < kNetworkKeys.size(); ++i) {
-        values_[i] = std::string(kNetworkKeys[i].factoryValue);
+        m_values[i] = std::string(kNetworkKeys[i].factoryValue);
     }
 }
 

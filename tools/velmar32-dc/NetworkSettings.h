@@ -31,7 +31,7 @@ private:
     static std::optional<std::size_t> storedIndexOf(std::string_view key);
     bool stationLinkUp() const;
 
-    std::array<std::string, kStoredKeyCount> values_;
+    std::array<std::string, kStoredKeyCount> m_values;
 };
 
 } // namespace v32::dc

@@ -7,28 +7,28 @@
 namespace v32::dc {
 
 OutputBuffer::OutputBuffer(Kind kind, std::size_t capacity)
-    : kind_(kind)
-    , capacity_(capacity) {}
+    : m_kind(kind)
+    , m_capacity(capacity) {}
 
 bool OutputBuffer::write(int fd, std::span<const std::uint8_t> bytes) {
-    if (pending_.size() + bytes.size() > capacity_) {
+    if (m_pending.size() + bytes.size() > m_capacity) {
         return false;
     }
-    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
     flush(fd);
     return true;
 }
 
 bool OutputBuffer::flush(int fd) {
-    while (!pending_.empty()) {
+    while (!m_pending.empty()) {
         // A peer that has gone must cost an error return, not the process (SIGPIPE).
-        const ssize_t written = kind_ == Kind::Socket
-                                    ? ::send(fd, pending_.data(), pending_.size(), MSG_NOSIGNAL)
-                                    : ::write(fd, pending_.data(), pending_.size());
+        const ssize_t written = m_kind == Kind::Socket
+                                    ? ::send(fd, m_pending.data(), m_pending.size(), MSG_NOSIGNAL)
+                                    : ::write(fd, m_pending.data(), m_pending.size());
         if (written < 0) {
             return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         }
-        pending_.erase(pending_.begin(), pending_.begin() + written);
+        m_pending.erase(m_pending.begin(), m_pending.begin() + written);
     }
     return true;
 }

@@ -25,13 +25,13 @@ public:
     bool write(int fd, std::span<const std::uint8_t> bytes);
     // Writes what waits; false when the descriptor reports an error.
     bool flush(int fd);
-    bool hasPending() const { return !pending_.empty(); }
-    void clear() { pending_.clear(); }
+    bool hasPending() const { return !m_pending.empty(); }
+    void clear() { m_pending.clear(); }
 
 private:
-    const Kind kind_;
-    const std::size_t capacity_;
-    std::vector<std::uint8_t> pending_;
+    const Kind m_kind;
+    const std::size_t m_capacity;
+    std::vector<std::uint8_t> m_pending;
 };
 
 } // namespace v32::dc

@@ -15,10 +15,10 @@ std::size_t PanelMirror::apply(const PairListView& pairs,
         const int strip = pair.id - PanelIdentifiers::kFirstFaderPosition;
         const int word = pair.id - PanelIdentifiers::kFirstLightWord;
         if (strip >= 0 && strip < PanelIdentifiers::kStripCount) {
-            stored = &faders_[static_cast<std::size_t>(strip)];
+            stored = &m_faders[static_cast<std::size_t>(strip)];
             *stored = static_cast<std::uint16_t>(FaderLevel::levelOf(pair.value));
         } else if (word >= 0 && word < PanelIdentifiers::kLightWordCount) {
-            stored = &lights_[static_cast<std::size_t>(word)];
+            stored = &m_lights[static_cast<std::size_t>(word)];
             *stored = pair.value;
         } else {
             continue;
@@ -30,7 +30,7 @@ std::size_t PanelMirror::apply(const PairListView& pairs,
 
 bool PanelMirror::isLit(std::size_t light) const {
     const std::size_t word = light / 16;
-    return word < lights_.size() && (lights_[word] >> (light % 16) & 1U) != 0;
+    return word < m_lights.size() && (m_lights[word] >> (light % 16) & 1U) != 0;
 }
 
 } // namespace v32::dc

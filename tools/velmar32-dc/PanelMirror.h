@@ -21,13 +21,13 @@ public:
     // stored, into acknowledged; returns how many it wrote. Other identifiers are skipped.
     std::size_t apply(const PairListView& pairs, std::span<ParamPair, kMaxPairs> acknowledged);
 
-    std::uint16_t faderPosition(std::size_t strip) const { return faders_[strip]; }
+    std::uint16_t faderPosition(std::size_t strip) const { return m_faders[strip]; }
     // Light b is bit b mod 16 of word b / 16.
     bool isLit(std::size_t light) const;
 
 private:
-    std::array<std::uint16_t, PanelIdentifiers::kStripCount> faders_{};
-    std::array<std::uint16_t, PanelIdentifiers::kLightWordCount> lights_{};
+    std::array<std::uint16_t, PanelIdentifiers::kStripCount> m_faders{};
+    std::array<std::uint16_t, PanelIdentifiers::kLightWordCount> m_lights{};
 };
 
 } // namespace v32::dc

@@ -25,8 +25,8 @@ bool PayloadWriter::putBytes(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > room()) {
         return false;
     }
-    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(size_));
-    size_ += bytes.size();
+    std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_size));
+    m_size += bytes.size();
     return true;
 }
 

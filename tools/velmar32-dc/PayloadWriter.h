@@ -19,14 +19,14 @@ public:
     bool putText(std::string_view text);
     bool putBytes(std::span<const std::uint8_t> bytes);
 
-    std::span<const std::uint8_t> bytes() const { return {bytes_.data(), size_}; }
-    std::size_t size() const { return size_; }
-    std::size_t room() const { return bytes_.size() - size_; }
-    void clear() { size_ = 0; }
+    std::span<const std::uint8_t> bytes() const { return {m_bytes.data(), m_size}; }
+    std::size_t size() const { return m_size; }
+    std::size_t room() const { return m_bytes.size() - m_size; }
+    void clear() { m_size = 0; }
 
 private:
-    std::array<std::uint8_t, kMaxPayload> bytes_{};
-    std::size_t size_ = 0;
+    std::array<std::uint8_t, kMaxPayload> m_bytes{};
+    std::size_t m_size = 0;
 };
 
 } // namespace v32::dc

@@ -12,25 +12,25 @@ SceneStore::SceneStore() {
         auto image = std::make_unique<SceneImage>();
         fillDefaults(image->data);
         setSceneText(image->name, "Scene" + std::to_string(scene));
-        stored_[slot(scene)] = std::move(image);
+        m_stored[slot(scene)] = std::move(image);
     }
 }
 
 const SceneImage& SceneStore::scene(int scene) const {
-    return *stored_[slot(scene)];
+    return *m_stored[slot(scene)];
 }
 
 std::string_view SceneStore::name(int scene) const {
-    return sceneText(stored_[slot(scene)]->name);
+    return sceneText(m_stored[slot(scene)]->name);
 }
 
 void SceneStore::rename(int scene, std::string_view name) {
-    setSceneText(stored_[slot(scene)]->name, name);
+    setSceneText(m_stored[slot(scene)]->name, name);
 }
 
 void SceneStore::save(int scene, std::span<const std::uint16_t, kParamCount> data,
                       std::span<const SceneText, kSceneTextCount> texts) {
-    SceneImage& image = *stored_[slot(scene)];
+    SceneImage& image = *m_stored[slot(scene)];
     std::copy(data.begin(), data.end(), image.data.begin());
     std::copy(texts.begin(), texts.end(), image.text.begin());
 }
@@ -52,20 +52,20 @@ void SceneStore::stageName(int scene, std::string_view name) {
 }
 
 void SceneStore::commit(int scene) {
-    std::unique_ptr<SceneImage>& image = staged_[slot(scene)];
+    std::unique_ptr<SceneImage>& image = m_staged[slot(scene)];
     if (image) {
-        stored_[slot(scene)] = std::move(image);
+        m_stored[slot(scene)] = std::move(image);
     }
 }
 
 bool SceneStore::hasStaged(int scene) const {
-    return staged_[slot(scene)] != nullptr;
+    return m_staged[slot(scene)] != nullptr;
 }
 
 SceneImage& SceneStore::staged(int scene) {
-    std::unique_ptr<SceneImage>& image = staged_[slot(scene)];
+    std::unique_ptr<SceneImage>& image = m_staged[slot(scene)];
     if (!image) {
-        image = std::make_unique<SceneImage>(*stored_[slot(scene)]);
+        image = std::make_unique<SceneImage>(*m_stored[slot(scene)]);
     }
     return *image;
 }

@@ -44,8 +44,8 @@ private:
     SceneImage& staged(int scene);
 
     // Each image is about 14 KB, so they live on the heap.
-    std::array<std::unique_ptr<SceneImage>, kSceneCount> stored_;
-    std::array<std::unique_ptr<SceneImage>, kSceneCount> staged_;
+    std::array<std::unique_ptr<SceneImage>, kSceneCount> m_stored;
+    std::array<std::unique_ptr<SceneImage>, kSceneCount> m_staged;
 };
 
 } // namespace v32::dc

@@ -25,7 +25,7 @@ bool isTextItemRequest(std::span<const std::uint8_t> payload) {
 } // namespace
 
 SceneTransferService::SceneTransferService(SceneStore& scenes)
-    : scenes_(scenes) {}
+    : m_scenes(scenes) {}
 
 bool SceneTransferService::handles(MessageCode code) {
     switch (code) {
@@ -70,7 +70,7 @@ bool SceneTransferService::readBlock(std::span<const std::uint8_t> payload,
     if (!isSceneRequest(payload, kBlockHeaderSize)) {
         return false;
     }
-    const SceneImage& image = scenes_.scene(payload[0]);
+    const SceneImage& image = m_scenes.scene(payload[0]);
     // A count that cannot fit into one reply is served as far as it fits, and the reply
     // says how many values it carries.
     const auto count =
@@ -98,7 +98,7 @@ bool SceneTransferService::writeBlock(std::span<const std::uint8_t> payload, Pay
         values[i] = readWord(payload, kBlockHeaderSize + 2 * i);
     }
     const std::uint16_t start = readWord(payload, 2);
-    scenes_.stageValues(payload[0], start, std::span(values).first(count));
+    m_scenes.stageValues(payload[0], start, std::span(values).first(count));
     return reply.putBytes(payload.first(kBlockHeaderSize));
 }
 
@@ -106,7 +106,7 @@ bool SceneTransferService::commit(std::span<const std::uint8_t> payload, Payload
     if (!isSceneRequest(payload, 1)) {
         return false;
     }
-    scenes_.commit(payload[0]);
+    m_scenes.commit(payload[0]);
     return reply.putByte(payload[0]);
 }
 
@@ -115,7 +115,7 @@ bool SceneTransferService::readTextItem(std::span<const std::uint8_t> payload,
     if (!isTextItemRequest(payload)) {
         return false;
     }
-    const SceneImage& image = scenes_.scene(payload[0]);
+    const SceneImage& image = m_scenes.scene(payload[0]);
     reply.putBytes(payload.first(kTextItemHeaderSize));
     return reply.putText(sceneText(image.text[payload[1]]));
 }
@@ -125,7 +125,7 @@ bool SceneTransferService::writeTextItem(std::span<const std::uint8_t> payload,
     if (!isTextItemRequest(payload)) {
         return false;
     }
-    scenes_.stageText(payload[0], payload[1], payloadText(payload.subspan(kTextItemHeaderSize)));
+    m_scenes.stageText(payload[0], payload[1], payloadText(payload.subspan(kTextItemHeaderSize)));
     return reply.putBytes(payload.first(kTextItemHeaderSize));
 }
 
@@ -135,14 +135,14 @@ bool SceneTransferService::readName(std::span<const std::uint8_t> payload,
         return false;
     }
     reply.putByte(payload[0]);
-    return reply.putText(scenes_.name(payload[0]));
+    return reply.putText(m_scenes.name(payload[0]));
 }
 
 bool SceneTransferService::writeName(std::span<const std::uint8_t> payload, PayloadWriter& reply) {
     if (!isSceneRequest(payload, 1)) {
         return false;
     }
-    scenes_.stageName(payload[0], payloadText(payload.subspan(1)));
+    m_scenes.stageName(payload[0], payloadText(payload.subspan(1)));
     return reply.putByte(payload[0]);
 }
 

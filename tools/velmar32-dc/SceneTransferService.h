@@ -33,7 +33,7 @@ private:
     bool readName(std::span<const std::uint8_t> payload, PayloadWriter& reply) const;
     bool writeName(std::span<const std::uint8_t> payload, PayloadWriter& reply);
 
-    SceneStore& scenes_;
+    SceneStore& m_scenes;
 };
 
 } // namespace v32::dc

@@ -57,59 +57,59 @@ bool setSpeed(int fd, std::uint32_t baudRate) {
 class SerialServer::Line final : public FrameSink {
 public:
     explicit Line(int fd)
-        : fd_(fd) {}
+        : m_fd(fd) {}
 
     bool sendFrame(std::span<const std::uint8_t> frame) override {
         // A line nobody reads loses the frames that no longer fit, as a real one would.
-        return output_.write(fd_, frame);
+        return m_output.write(m_fd, frame);
     }
 
-    OutputBuffer& output() { return output_; }
+    OutputBuffer& output() { return m_output; }
 
 private:
-    const int fd_;
-    OutputBuffer output_{OutputBuffer::Kind::Terminal, kOutputCapacity};
+    const int m_fd;
+    OutputBuffer m_output{OutputBuffer::Kind::Terminal, kOutputCapacity};
 };
 
 SerialServer::SerialServer(Switchboard& switchboard, const Clock& clock)
-    : switchboard_(switchboard)
-    , clock_(clock) {}
+    : m_switchboard(switchboard)
+    , m_clock(clock) {}
 
 SerialServer::~SerialServer() {
-    switchboard_.disconnect(client_);
+    m_switchboard.disconnect(m_client);
 }
 
 bool SerialServer::openPseudoTerminal() {
-    device_.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    m_device.reset(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
     std::array<char, 128> name{};
-    if (!device_.isValid() || ::grantpt(device_.get()) != 0 || ::unlockpt(device_.get()) != 0 ||
-        ::ptsname_r(device_.get(), name.data(), name.size()) != 0 ||
-        ::fcntl(device_.get(), F_SETFL, O_NONBLOCK) != 0) {
-        device_.reset();
+    if (!m_device.isValid() || ::grantpt(m_device.get()) != 0 || ::unlockpt(m_device.get()) != 0 ||
+        ::ptsname_r(m_device.get(), name.data(), name.size()) != 0 ||
+        ::fcntl(m_device.get(), F_SETFL, O_NONBLOCK) != 0) {
+        m_device.reset();
         return false;
     }
-    path_ = name.data();
+    m_path = name.data();
     // Raw from the start: a terminal's default echo would send every probe straight back.
-    const FileDescriptor otherEnd(::open(path_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor otherEnd(::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (!otherEnd.isValid() || !makeRaw(otherEnd.get())) {
-        device_.reset();
+        m_device.reset();
         return false;
     }
-    pseudoTerminal_ = true;
-    line_ = std::make_unique<Line>(device_.get());
+    m_pseudoTerminal = true;
+    m_line = std::make_unique<Line>(m_device.get());
     return true;
 }
 
 bool SerialServer::openDevice(const std::string& path, std::uint32_t baudRate) {
-    device_.reset(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!device_.isValid() || !makeRaw(device_.get()) || !setSpeed(device_.get(), baudRate)) {
-        device_.reset();
+    m_device.reset(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!m_device.isValid() || !makeRaw(m_device.get()) || !setSpeed(m_device.get(), baudRate)) {
+        m_device.reset();
         return false;
     }
-    ::tcflush(device_.get(), TCIOFLUSH);
-    path_ = path;
-    pseudoTerminal_ = false;
-    line_ = std::make_unique<Line>(device_.get());
+    ::tcflush(m_device.get(), TCIOFLUSH);
+    m_path = path;
+    m_pseudoTerminal = false;
+    m_line = std::make_unique<Line>(m_device.get());
     peerAppeared();
     return true;
 }
@@ -117,9 +117,9 @@ bool SerialServer::openDevice(const std::string& path, std::uint32_t baudRate) {
 void SerialServer::addPollFds(std::vector<pollfd>& fds) {
     // Without a peer a pseudo-terminal reports a hang-up at every wait; it is looked at on
     // the tick instead.
-    if (device_.isValid() && hasPeer()) {
-        const short writable = line_->output().hasPending() ? POLLOUT : 0;
-        fds.push_back({device_.get(), static_cast<short>(POLLIN | writable), 0});
+    if (m_device.isValid() && hasPeer()) {
+        const short writable = m_line->output().hasPending() ? POLLOUT : 0;
+        fds.push_back({m_device.get(), static_cast<short>(POLLIN | writable), 0});
     }
 }
 
@@ -129,58 +129,58 @@ void SerialServer::onPolled(std::span<const pollfd> fds) {
     }
     const short events = fds[0].revents;
     if ((events & POLLOUT) != 0) {
-        line_->output().flush(device_.get());
+        m_line->output().flush(m_device.get());
     }
     if ((events & POLLIN) != 0) {
         readBytes();
     } else if ((events & (POLLHUP | POLLERR)) != 0) {
-        peerLeft(clock_.nowMs());
+        peerLeft(m_clock.nowMs());
     }
 }
 
 void SerialServer::tick(std::uint32_t nowMs) {
-    if (!pseudoTerminal_ || hasPeer() || static_cast<std::int32_t>(nowMs - nextPeerCheckMs_) < 0) {
+    if (!m_pseudoTerminal || hasPeer() || static_cast<std::int32_t>(nowMs - m_nextPeerCheckMs) < 0) {
         return;
     }
-    nextPeerCheckMs_ = nowMs + kPeerCheckMs;
+    m_nextPeerCheckMs = nowMs + kPeerCheckMs;
     if (otherEndIsOpen()) {
         peerAppeared();
     }
 }
 
 void SerialServer::readBytes() {
-    const std::size_t room = std::min(readBuffer_.size(), incoming_.room());
-    const ssize_t received = room == 0 ? 0 : ::read(device_.get(), readBuffer_.data(), room);
+    const std::size_t room = std::min(m_readBuffer.size(), m_incoming.room());
+    const ssize_t received = room == 0 ? 0 : ::read(m_device.get(), m_readBuffer.data(), room);
     if (received < 0 && (errno == EAGAIN || errno == EINTR)) {
         return;
     }
     if (received <= 0) {
-        peerLeft(clock_.nowMs());
+        peerLeft(m_clock.nowMs());
         return;
     }
-    incoming_.append(std::span(readBuffer_).first(static_cast<std::size_t>(received)));
-    incoming_.cut(
-        [this](std::span<const std::uint8_t> frame) { switchboard_.receive(client_, frame); });
+    m_incoming.append(std::span(m_readBuffer).first(static_cast<std::size_t>(received)));
+    m_incoming.cut(
+        [this](std::span<const std::uint8_t> frame) { m_switchboard.receive(m_client, frame); });
 }
 
 void SerialServer::peerAppeared() {
-    client_ = switchboard_.connect(*line_, "serial " + path_, ClientOptions{true});
+    m_client = m_switchboard.connect(*m_line, "serial " + m_path, ClientOptions{true});
 }
 
 void SerialServer::peerLeft(std::uint32_t nowMs) {
-    switchboard_.disconnect(client_);
-    client_ = kNoClient;
-    incoming_.clear();
-    line_->output().clear();
-    if (!pseudoTerminal_) {
+    m_switchboard.disconnect(m_client);
+    m_client = kNoClient;
+    m_incoming.clear();
+    m_line->output().clear();
+    if (!m_pseudoTerminal) {
         // A device that has gone does not come back under the same descriptor.
-        device_.reset();
+        m_device.reset();
     }
-    nextPeerCheckMs_ = nowMs + kPeerCheckMs;
+    m_nextPeerCheckMs = nowMs + kPeerCheckMs;
 }
 
 bool SerialServer::otherEndIsOpen() const {
-    pollfd probe{device_.get(), POLLIN, 0};
+    pollfd probe{m_device.get(), POLLIN, 0};
     return ::poll(&probe, 1, 0) >= 0 && (probe.revents & POLLHUP) == 0;
 }
 

@@ -36,8 +36,8 @@ public:
     bool openPseudoTerminal();
     // An existing device in raw 8N1 mode at the given speed.
     bool openDevice(const std::string& path, std::uint32_t baudRate);
-    const std::string& path() const { return path_; }
-    bool hasPeer() const { return client_ != kNoClient; }
+    const std::string& path() const { return m_path; }
+    bool hasPeer() const { return m_client != kNoClient; }
 
     void addPollFds(std::vector<pollfd>& fds) override;
     void onPolled(std::span<const pollfd> fds) override;
@@ -51,16 +51,16 @@ private:
     void peerLeft(std::uint32_t nowMs);
     bool otherEndIsOpen() const;
 
-    Switchboard& switchboard_;
-    const Clock& clock_;
-    FileDescriptor device_;
-    std::string path_;
-    bool pseudoTerminal_ = false;
-    std::unique_ptr<Line> line_;
-    ClientId client_ = kNoClient;
-    std::uint32_t nextPeerCheckMs_ = 0;
-    IncomingFrames incoming_;
-    std::array<std::uint8_t, kReadSize> readBuffer_{};
+    Switchboard& m_switchboard;
+    const Clock& m_clock;
+    FileDescriptor m_device;
+    std::string m_path;
+    bool m_pseudoTerminal = false;
+    std::unique_ptr<Line> m_line;
+    ClientId m_client = kNoClient;
+    std::uint32_t m_nextPeerCheckMs = 0;
+    IncomingFrames m_incoming;
+    std::array<std::uint8_t, kReadSize> m_readBuffer{};
 };
 
 } // namespace v32::dc

@@ -8,40 +8,40 @@
 namespace v32::dc {
 
 ServerLoop::ServerLoop(const Clock& clock)
-    : clock_(clock) {}
+    : m_clock(clock) {}
 
 void ServerLoop::add(Pollable& pollable) {
-    pollables_.push_back(&pollable);
+    m_pollables.push_back(&pollable);
 }
 
 void ServerLoop::addTicker(Ticker ticker) {
-    tickers_.push_back(std::move(ticker));
+    m_tickers.push_back(std::move(ticker));
 }
 
 bool ServerLoop::runOnce(int waitMs) {
-    fds_.clear();
-    counts_.clear();
-    for (Pollable* pollable : pollables_) {
-        const std::size_t before = fds_.size();
-        pollable->addPollFds(fds_);
-        counts_.push_back(fds_.size() - before);
+    m_fds.clear();
+    m_counts.clear();
+    for (Pollable* pollable : m_pollables) {
+        const std::size_t before = m_fds.size();
+        pollable->addPollFds(m_fds);
+        m_counts.push_back(m_fds.size() - before);
     }
-    const int ready = ::poll(fds_.data(), fds_.size(), waitMs);
+    const int ready = ::poll(m_fds.data(), m_fds.size(), waitMs);
     if (ready < 0 && errno != EINTR) {
         return false;
     }
     if (ready > 0) {
         std::size_t first = 0;
-        for (std::size_t i = 0; i < pollables_.size(); ++i) {
-            pollables_[i]->onPolled(std::span(fds_).subspan(first, counts_[i]));
-            first += counts_[i];
+        for (std::size_t i = 0; i < m_pollables.size(); ++i) {
+            m_pollables[i]->onPolled(std::span(m_fds).subspan(first, m_counts[i]));
+            first += m_counts[i];
         }
     }
-    const std::uint32_t nowMs = clock_.nowMs();
-    for (Pollable* pollable : pollables_) {
+    const std::uint32_t nowMs = m_clock.nowMs();
+    for (Pollable* pollable : m_pollables) {
         pollable->tick(nowMs);
     }
-    for (const Ticker& ticker : tickers_) {
+    for (const Ticker& ticker : m_tickers) {
         ticker(nowMs);
     }
     return true;

@@ -32,11 +32,11 @@ public:
     void run(const std::atomic<bool>& stop);
 
 private:
-    const Clock& clock_;
-    std::vector<Pollable*> pollables_;
-    std::vector<Ticker> tickers_;
-    std::vector<pollfd> fds_;
-    std::vector<std::size_t> counts_;
+    const Clock& m_clock;
+    std::vector<Pollable*> m_pollables;
+    std::vector<Ticker> m_tickers;
+    std::vector<pollfd> m_fds;
+    std::vector<std::size_t> m_counts;
 };
 
 } // namespace v32::dc

@@ -17,27 +17,27 @@ std::string failure(const std::string& what) {
 } // namespace
 
 StandIn::StandIn(const ProgramOptions& options, const Clock& clock, std::FILE* logOut)
-    : options_(options)
-    , dataCentre_(clock, options.mixer)
-    , faults_(options.mixer.seed)
-    , log_(clock, logOut)
-    , switchboard_(dataCentre_, faults_, log_, clock)
-    , commands_(dataCentre_, switchboard_, faults_, log_)
-    , loop_(clock)
-    , clock_(clock) {
-    faults_.setShares(TrafficDirection::In, options.faultsIn);
-    faults_.setShares(TrafficDirection::Out, options.faultsOut);
-    faults_.setDelayMs(options.faultDelayMs);
-    log_.setEnabled(options.log);
-    loop_.addTicker([this](std::uint32_t) {
-        switchboard_.tick();
-        dataCentre_.tick();
+    : m_options(options)
+    , m_dataCentre(clock, options.mixer)
+    , m_faults(options.mixer.seed)
+    , m_log(clock, logOut)
+    , m_switchboard(m_dataCentre, m_faults, m_log, clock)
+    , m_commands(m_dataCentre, m_switchboard, m_faults, m_log)
+    , m_loop(clock)
+    , m_clock(clock) {
+    m_faults.setShares(TrafficDirection::In, options.faultsIn);
+    m_faults.setShares(TrafficDirection::Out, options.faultsOut);
+    m_faults.setDelayMs(options.faultDelayMs);
+    m_log.setEnabled(options.log);
+    m_loop.addTicker([this](std::uint32_t) {
+        m_switchboard.tick();
+        m_dataCentre.tick();
     });
 }
 
 StandIn::~StandIn() {
-    dataCentre_.setMediaModule(nullptr);
-    commands_.setMediaCommands(nullptr);
+    m_dataCentre.setMediaModule(nullptr);
+    m_commands.setMediaCommands(nullptr);
 }
 
 bool StandIn::start(std::string& error) {
@@ -45,86 +45,86 @@ bool StandIn::start(std::string& error) {
 }
 
 Ipv4Endpoint StandIn::udpEndpoint() const {
-    return udp_ ? udp_->localEndpoint() : Ipv4Endpoint{};
+    return m_udp ? m_udp->localEndpoint() : Ipv4Endpoint{};
 }
 
 Ipv4Endpoint StandIn::udpBroadcastEndpoint() const {
-    return udp_ ? udp_->broadcastEndpoint() : Ipv4Endpoint{};
+    return m_udp ? m_udp->broadcastEndpoint() : Ipv4Endpoint{};
 }
 
 Ipv4Endpoint StandIn::tcpEndpoint() const {
-    return tcp_ ? tcp_->localEndpoint() : Ipv4Endpoint{};
+    return m_tcp ? m_tcp->localEndpoint() : Ipv4Endpoint{};
 }
 
 std::string StandIn::serialPath() const {
-    return serial_ ? serial_->path() : std::string();
+    return m_serial ? m_serial->path() : std::string();
 }
 
 bool StandIn::startUdp(std::string& error) {
-    if (!options_.udpEnabled) {
+    if (!m_options.udpEnabled) {
         return true;
     }
-    udp_ = std::make_unique<UdpServer>(switchboard_, clock_, options_.allowRemote);
-    const Ipv4Endpoint bindTo{options_.effectiveBindAddress(), options_.udpPort};
-    if (!udp_->open(bindTo)) {
+    m_udp = std::make_unique<UdpServer>(m_switchboard, m_clock, m_options.allowRemote);
+    const Ipv4Endpoint bindTo{m_options.effectiveBindAddress(), m_options.udpPort};
+    if (!m_udp->open(bindTo)) {
         error = failure("cannot open UDP " + bindTo.toString());
         return false;
     }
-    if (!udp_->openLoopbackBroadcast()) {
+    if (!m_udp->openLoopbackBroadcast()) {
         error =
-            failure("cannot listen for discovery beside UDP " + udp_->localEndpoint().toString());
+            failure("cannot listen for discovery beside UDP " + m_udp->localEndpoint().toString());
         return false;
     }
-    loop_.add(*udp_);
+    m_loop.add(*m_udp);
     return true;
 }
 
 bool StandIn::startTcp(std::string& error) {
-    if (!options_.tcpEnabled) {
+    if (!m_options.tcpEnabled) {
         return true;
     }
-    tcp_ = std::make_unique<TcpServer>(switchboard_, options_.allowRemote);
-    const Ipv4Endpoint bindTo{options_.effectiveBindAddress(), options_.tcpPort};
-    if (!tcp_->open(bindTo)) {
+    m_tcp = std::make_unique<TcpServer>(m_switchboard, m_options.allowRemote);
+    const Ipv4Endpoint bindTo{m_options.effectiveBindAddress(), m_options.tcpPort};
+    if (!m_tcp->open(bindTo)) {
         error = failure("cannot open TCP " + bindTo.toString());
         return false;
     }
-    loop_.add(*tcp_);
+    m_loop.add(*m_tcp);
     return true;
 }
 
 bool StandIn::startSerial(std::string& error) {
-    if (options_.serial.empty()) {
+    if (m_options.serial.empty()) {
         return true;
     }
-    serial_ = std::make_unique<SerialServer>(switchboard_, clock_);
-    const bool opened = options_.serial == ProgramOptions::kPseudoTerminal
-                            ? serial_->openPseudoTerminal()
-                            : serial_->openDevice(options_.serial, options_.baudRate);
+    m_serial = std::make_unique<SerialServer>(m_switchboard, m_clock);
+    const bool opened = m_options.serial == ProgramOptions::kPseudoTerminal
+                            ? m_serial->openPseudoTerminal()
+                            : m_serial->openDevice(m_options.serial, m_options.baudRate);
     if (!opened) {
-        error = failure("cannot open serial " + options_.serial);
+        error = failure("cannot open serial " + m_options.serial);
         return false;
     }
-    loop_.add(*serial_);
+    m_loop.add(*m_serial);
     return true;
 }
 
 bool StandIn::startMedia(std::string& error) {
-    if (!options_.media) {
+    if (!m_options.media) {
         return true;
     }
-    std::optional<UsbDisk> disk = options_.mediaDir.empty()
+    std::optional<UsbDisk> disk = m_options.mediaDir.empty()
                                       ? makeSampleDisk()
-                                      : readDiskFromDirectory(options_.mediaDir, error);
+                                      : readDiskFromDirectory(m_options.mediaDir, error);
     if (!disk) {
         error = "cannot use the media directory: " + error;
         return false;
     }
-    media_ = std::make_unique<MediaSimulator>(dataCentre_.clients(), clock_);
-    media_->loadDisk(std::move(*disk));
-    mediaCommands_ = std::make_unique<MediaLineCommands>(*media_, dataCentre_);
-    dataCentre_.setMediaModule(media_.get());
-    commands_.setMediaCommands(mediaCommands_.get());
+    m_media = std::make_unique<MediaSimulator>(m_dataCentre.clients(), m_clock);
+    m_media->loadDisk(std::move(*disk));
+    m_mediaCommands = std::make_unique<MediaLineCommands>(*m_media, m_dataCentre);
+    m_dataCentre.setMediaModule(m_media.get());
+    m_commands.setMediaCommands(m_mediaCommands.get());
     return true;
 }
 

@@ -36,13 +36,13 @@ public:
     // Loads the media disk and opens the transports; on failure the error says which and why.
     bool start(std::string& error);
     // Serves until stop is set.
-    void run(const std::atomic<bool>& stop) { loop_.run(stop); }
+    void run(const std::atomic<bool>& stop) { m_loop.run(stop); }
 
-    ServerLoop& loop() { return loop_; }
-    ControlCommands& commands() { return commands_; }
-    DataCentre& dataCentre() { return dataCentre_; }
+    ServerLoop& loop() { return m_loop; }
+    ControlCommands& commands() { return m_commands; }
+    DataCentre& dataCentre() { return m_dataCentre; }
     // nullptr unless the options ask for the media module and start has loaded its disk.
-    MediaSimulator* media() { return media_.get(); }
+    MediaSimulator* media() { return m_media.get(); }
     // Where each transport listens; port 0 when it is not served.
     Ipv4Endpoint udpEndpoint() const;
     // Where discovery broadcasts reach the UDP transport; port 0 when they need no socket
@@ -58,19 +58,19 @@ private:
     bool startSerial(std::string& error);
     bool startMedia(std::string& error);
 
-    const ProgramOptions options_;
-    DataCentre dataCentre_;
-    FaultInjector faults_;
-    TrafficLog log_;
-    Switchboard switchboard_;
-    ControlCommands commands_;
-    ServerLoop loop_;
-    std::unique_ptr<UdpServer> udp_;
-    std::unique_ptr<TcpServer> tcp_;
-    std::unique_ptr<SerialServer> serial_;
-    std::unique_ptr<MediaSimulator> media_;
-    std::unique_ptr<MediaLineCommands> mediaCommands_;
-    const Clock& clock_;
+    const ProgramOptions m_options;
+    DataCentre m_dataCentre;
+    FaultInjector m_faults;
+    TrafficLog m_log;
+    Switchboard m_switchboard;
+    ControlCommands m_commands;
+    ServerLoop m_loop;
+    std::unique_ptr<UdpServer> m_udp;
+    std::unique_ptr<TcpServer> m_tcp;
+    std::unique_ptr<SerialServer> m_serial;
+    std::unique_ptr<MediaSimulator> m_media;
+    std::unique_ptr<MediaLineCommands> m_mediaCommands;
+    const Clock& m_clock;
 };
 
 } // namespace v32::dc

@@ -8,62 +8,62 @@ namespace v32::dc {
 class Switchboard::ClientPath final : public FrameSink {
 public:
     ClientPath(Switchboard& board, FrameSink& wire, std::string name)
-        : board_(board)
-        , wire_(wire)
-        , name_(std::move(name)) {}
+        : m_board(board)
+        , m_wire(wire)
+        , m_name(std::move(name)) {}
 
     bool sendFrame(std::span<const std::uint8_t> frame) override {
-        board_.sendOut(*this, frame);
+        m_board.sendOut(*this, frame);
         return true;
     }
 
-    ClientId id() const { return id_; }
-    void setId(ClientId id) { id_ = id; }
-    FrameSink& wire() { return wire_; }
-    const std::string& name() const { return name_; }
+    ClientId id() const { return m_id; }
+    void setId(ClientId id) { m_id = id; }
+    FrameSink& wire() { return m_wire; }
+    const std::string& name() const { return m_name; }
 
 private:
-    Switchboard& board_;
-    FrameSink& wire_;
-    const std::string name_;
-    ClientId id_ = kNoClient;
+    Switchboard& m_board;
+    FrameSink& m_wire;
+    const std::string m_name;
+    ClientId m_id = kNoClient;
 };
 
 Switchboard::Switchboard(DataCentre& dataCentre, FaultInjector& faults, TrafficLog& log,
                          const Clock& clock)
-    : dataCentre_(dataCentre)
-    , faults_(faults)
-    , log_(log)
-    , clock_(clock) {}
+    : m_dataCentre(dataCentre)
+    , m_faults(faults)
+    , m_log(log)
+    , m_clock(clock) {}
 
 Switchboard::~Switchboard() {
-    while (!paths_.empty()) {
-        disconnect(paths_.begin()->first);
+    while (!m_paths.empty()) {
+        disconnect(m_paths.begin()->first);
     }
 }
 
 ClientId Switchboard::connect(FrameSink& wire, std::string name, ClientOptions options) {
     auto path = std::make_unique<ClientPath>(*this, wire, std::move(name));
-    path->setId(dataCentre_.connectClient(*path, options));
+    path->setId(m_dataCentre.connectClient(*path, options));
     if (path->id() == kNoClient) {
-        log_.event(path->name(), "refused: too many clients");
+        m_log.event(path->name(), "refused: too many clients");
         return kNoClient;
     }
-    log_.event(path->name(), "connected");
+    m_log.event(path->name(), "connected");
     const ClientId id = path->id();
-    paths_.emplace(id, std::move(path));
+    m_paths.emplace(id, std::move(path));
     return id;
 }
 
 void Switchboard::disconnect(ClientId client) {
-    const auto found = paths_.find(client);
-    if (found == paths_.end()) {
+    const auto found = m_paths.find(client);
+    if (found == m_paths.end()) {
         return;
     }
-    log_.event(found->second->name(), "disconnected");
-    dataCentre_.disconnectClient(client);
-    faults_.forget(client);
-    paths_.erase(found);
+    m_log.event(found->second->name(), "disconnected");
+    m_dataCentre.disconnectClient(client);
+    m_faults.forget(client);
+    m_paths.erase(found);
 }
 
 void Switchboard::receive(ClientId client, std::span<const std::uint8_t> frame) {
@@ -71,16 +71,16 @@ void Switchboard::receive(ClientId client, std::span<const std::uint8_t> frame) 
     if (path == nullptr) {
         return;
     }
-    ++framesReceived_;
-    log_.received(path->name(), frame);
-    const FaultInjector::Fault fault = faults_.pass(
-        TrafficDirection::In, client, frame, clock_.nowMs(),
+    ++m_framesReceived;
+    m_log.received(path->name(), frame);
+    const FaultInjector::Fault fault = m_faults.pass(
+        TrafficDirection::In, client, frame, m_clock.nowMs(),
         [this](ClientId to, std::span<const std::uint8_t> bytes) { deliverIn(to, bytes); });
-    log_.fault(path->name(), TrafficDirection::In, fault, frame);
+    m_log.fault(path->name(), TrafficDirection::In, fault, frame);
 }
 
 void Switchboard::tick() {
-    faults_.releaseDue(clock_.nowMs(), [this](TrafficDirection direction, ClientId client,
+    m_faults.releaseDue(m_clock.nowMs(), [this](TrafficDirection direction, ClientId client,
                                               std::span<const std::uint8_t> frame) {
         if (direction == TrafficDirection::In) {
             deliverIn(client, frame);
@@ -91,14 +91,14 @@ void Switchboard::tick() {
 }
 
 void Switchboard::sendOut(ClientPath& path, std::span<const std::uint8_t> frame) {
-    const FaultInjector::Fault fault = faults_.pass(
-        TrafficDirection::Out, path.id(), frame, clock_.nowMs(),
+    const FaultInjector::Fault fault = m_faults.pass(
+        TrafficDirection::Out, path.id(), frame, m_clock.nowMs(),
         [this](ClientId to, std::span<const std::uint8_t> bytes) { deliverOut(to, bytes); });
-    log_.fault(path.name(), TrafficDirection::Out, fault, frame);
+    m_log.fault(path.name(), TrafficDirection::Out, fault, frame);
 }
 
 void Switchboard::deliverIn(ClientId client, std::span<const std::uint8_t> frame) {
-    dataCentre_.handleFrame(client, frame);
+    m_dataCentre.handleFrame(client, frame);
 }
 
 void Switchboard::deliverOut(ClientId client, std::span<const std::uint8_t> frame) {
@@ -106,14 +106,14 @@ void Switchboard::deliverOut(ClientId client, std::span<const std::uint8_t> fram
     if (path == nullptr) {
         return;
     }
-    ++framesSent_;
-    log_.sent(path->name(), frame);
+    ++m_framesSent;
+    m_log.sent(path->name(), frame);
     path->wire().sendFrame(frame);
 }
 
 Switchboard::ClientPath* Switchboard::find(ClientId client) {
-    const auto found = paths_.find(client);
-    return found == paths_.end() ? nullptr : found->second.get();
+    const auto found = m_paths.find(client);
+    return found == m_paths.end() ? nullptr : found->second.get();
 }
 
 } // namespace v32::dc

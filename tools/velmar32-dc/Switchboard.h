@@ -38,9 +38,9 @@ public:
     // Lets the frames that faults held back go on.
     void tick();
 
-    std::size_t clientCount() const { return paths_.size(); }
-    std::uint64_t framesReceived() const { return framesReceived_; }
-    std::uint64_t framesSent() const { return framesSent_; }
+    std::size_t clientCount() const { return m_paths.size(); }
+    std::uint64_t framesReceived() const { return m_framesReceived; }
+    std::uint64_t framesSent() const { return m_framesSent; }
 
 private:
     class ClientPath;
@@ -50,13 +50,13 @@ private:
     void deliverOut(ClientId client, std::span<const std::uint8_t> frame);
     ClientPath* find(ClientId client);
 
-    DataCentre& dataCentre_;
-    FaultInjector& faults_;
-    TrafficLog& log_;
-    const Clock& clock_;
-    std::map<ClientId, std::unique_ptr<ClientPath>> paths_;
-    std::uint64_t framesReceived_ = 0;
-    std::uint64_t framesSent_ = 0;
+    DataCentre& m_dataCentre;
+    FaultInjector& m_faults;
+    TrafficLog& m_log;
+    const Clock& m_clock;
+    std::map<ClientId, std::unique_ptr<ClientPath>> m_paths;
+    std::uint64_t m_framesReceived = 0;
+    std::uint64_t m_framesSent = 0;
 };
 
 } // namespace v32::dc

@@ -19,55 +19,55 @@ constexpr int kListenBacklog = 8;
 class TcpServer::Connection final : public FrameSink {
 public:
     explicit Connection(FileDescriptor socket)
-        : socket_(std::move(socket)) {}
+        : m_socket(std::move(socket)) {}
 
     bool sendFrame(std::span<const std::uint8_t> frame) override {
-        if (broken_ || !output_.write(socket_.get(), frame)) {
+        if (m_broken || !m_output.write(m_socket.get(), frame)) {
             // Closed by the server later: never from inside a send.
-            broken_ = true;
+            m_broken = true;
             return false;
         }
         return true;
     }
 
-    int fd() const { return socket_.get(); }
-    OutputBuffer& output() { return output_; }
-    IncomingFrames& incoming() { return incoming_; }
-    ClientId client() const { return client_; }
-    void setClient(ClientId client) { client_ = client; }
-    bool isBroken() const { return broken_; }
-    void markBroken() { broken_ = true; }
+    int fd() const { return m_socket.get(); }
+    OutputBuffer& output() { return m_output; }
+    IncomingFrames& incoming() { return m_incoming; }
+    ClientId client() const { return m_client; }
+    void setClient(ClientId client) { m_client = client; }
+    bool isBroken() const { return m_broken; }
+    void markBroken() { m_broken = true; }
 
 private:
-    FileDescriptor socket_;
-    OutputBuffer output_{OutputBuffer::Kind::Socket, kOutputCapacity};
-    IncomingFrames incoming_;
-    ClientId client_ = kNoClient;
-    bool broken_ = false;
+    FileDescriptor m_socket;
+    OutputBuffer m_output{OutputBuffer::Kind::Socket, kOutputCapacity};
+    IncomingFrames m_incoming;
+    ClientId m_client = kNoClient;
+    bool m_broken = false;
 };
 
 TcpServer::TcpServer(Switchboard& switchboard, bool allowRemote)
-    : switchboard_(switchboard)
-    , allowRemote_(allowRemote) {}
+    : m_switchboard(switchboard)
+    , m_allowRemote(allowRemote) {}
 
 TcpServer::~TcpServer() {
-    for (const auto& [fd, connection] : connections_) {
-        switchboard_.disconnect(connection->client());
+    for (const auto& [fd, connection] : m_connections) {
+        m_switchboard.disconnect(connection->client());
     }
 }
 
 bool TcpServer::open(const Ipv4Endpoint& bindTo) {
-    listener_.reset(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!listener_.isValid()) {
+    m_listener.reset(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!m_listener.isValid()) {
         return false;
     }
     // A restarted stand-in must get its port back at once, not after TIME_WAIT.
     const int reuse = 1;
-    ::setsockopt(listener_.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    ::setsockopt(m_listener.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     const sockaddr_in address = bindTo.toSocketAddress();
-    if (::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_.get(), kListenBacklog) != 0) {
-        listener_.reset();
+    if (::bind(m_listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listener.get(), kListenBacklog) != 0) {
+        m_listener.reset();
         return false;
     }
     return true;
@@ -76,18 +76,18 @@ bool TcpServer::open(const Ipv4Endpoint& bindTo) {
 Ipv4Endpoint TcpServer::localEndpoint() const {
     sockaddr_in address{};
     socklen_t size = sizeof address;
-    if (!listener_.isValid() ||
-        ::getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    if (!m_listener.isValid() ||
+        ::getsockname(m_listener.get(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         return {};
     }
     return Ipv4Endpoint::from(address);
 }
 
 void TcpServer::addPollFds(std::vector<pollfd>& fds) {
-    if (listener_.isValid()) {
-        fds.push_back({listener_.get(), POLLIN, 0});
+    if (m_listener.isValid()) {
+        fds.push_back({m_listener.get(), POLLIN, 0});
     }
-    for (const auto& [fd, connection] : connections_) {
+    for (const auto& [fd, connection] : m_connections) {
         const short writable = connection->output().hasPending() ? POLLOUT : 0;
         fds.push_back({fd, static_cast<short>(POLLIN | writable), 0});
     }
@@ -98,12 +98,12 @@ void TcpServer::onPolled(std::span<const pollfd> fds) {
         if (ready.revents == 0) {
             continue;
         }
-        if (ready.fd == listener_.get()) {
+        if (ready.fd == m_listener.get()) {
             acceptConnections();
             continue;
         }
-        const auto found = connections_.find(ready.fd);
-        if (found != connections_.end()) {
+        const auto found = m_connections.find(ready.fd);
+        if (found != m_connections.end()) {
             serve(*found->second, ready.revents);
         }
     }
@@ -119,20 +119,20 @@ void TcpServer::acceptConnections() {
     for (;;) {
         sockaddr_in from{};
         socklen_t fromSize = sizeof from;
-        FileDescriptor socket(::accept4(listener_.get(), reinterpret_cast<sockaddr*>(&from),
+        FileDescriptor socket(::accept4(m_listener.get(), reinterpret_cast<sockaddr*>(&from),
                                         &fromSize, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!socket.isValid()) {
             return;
         }
         const Ipv4Endpoint peer = Ipv4Endpoint::from(from);
-        if ((!allowRemote_ && !peer.isLoopback()) || connections_.size() == kMaxConnections) {
+        if ((!m_allowRemote && !peer.isLoopback()) || m_connections.size() == kMaxConnections) {
             continue;
         }
         auto connection = std::make_unique<Connection>(std::move(socket));
-        connection->setClient(switchboard_.connect(*connection, "tcp " + peer.toString()));
+        connection->setClient(m_switchboard.connect(*connection, "tcp " + peer.toString()));
         if (connection->client() != kNoClient) {
             const int fd = connection->fd();
-            connections_.emplace(fd, std::move(connection));
+            m_connections.emplace(fd, std::move(connection));
         }
     }
 }
@@ -147,11 +147,11 @@ void TcpServer::serve(Connection& connection, short events) {
     }
     // Reading no more than the queue can take leaves the rest in the socket for the next
     // round, so the stream never loses bytes here.
-    const std::size_t room = std::min(readBuffer_.size(), connection.incoming().room());
+    const std::size_t room = std::min(m_readBuffer.size(), connection.incoming().room());
     if (room == 0) {
         return;
     }
-    const ssize_t received = ::recv(connection.fd(), readBuffer_.data(), room, 0);
+    const ssize_t received = ::recv(connection.fd(), m_readBuffer.data(), room, 0);
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
         return;
     }
@@ -159,18 +159,18 @@ void TcpServer::serve(Connection& connection, short events) {
         connection.markBroken();
         return;
     }
-    connection.incoming().append(std::span(readBuffer_).first(static_cast<std::size_t>(received)));
+    connection.incoming().append(std::span(m_readBuffer).first(static_cast<std::size_t>(received)));
     const ClientId client = connection.client();
     connection.incoming().cut([this, client](std::span<const std::uint8_t> frame) {
-        switchboard_.receive(client, frame);
+        m_switchboard.receive(client, frame);
     });
 }
 
 void TcpServer::dropBrokenConnections() {
-    for (auto it = connections_.begin(); it != connections_.end();) {
+    for (auto it = m_connections.begin(); it != m_connections.end();) {
         if (it->second->isBroken()) {
-            switchboard_.disconnect(it->second->client());
-            it = connections_.erase(it);
+            m_switchboard.disconnect(it->second->client());
+            it = m_connections.erase(it);
         } else {
             ++it;
         }

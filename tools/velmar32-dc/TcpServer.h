@@ -47,12 +47,12 @@ private:
     void serve(Connection& connection, short events);
     void dropBrokenConnections();
 
-    Switchboard& switchboard_;
-    const bool allowRemote_;
-    FileDescriptor listener_;
+    Switchboard& m_switchboard;
+    const bool m_allowRemote;
+    FileDescriptor m_listener;
     // By descriptor, so that poll results find their connection.
-    std::map<int, std::unique_ptr<Connection>> connections_;
-    std::array<std::uint8_t, kReadSize> readBuffer_{};
+    std::map<int, std::unique_ptr<Connection>> m_connections;
+    std::array<std::uint8_t, kReadSize> m_readBuffer{};
 };
 
 } // namespace v32::dc

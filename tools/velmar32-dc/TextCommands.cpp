@@ -29,9 +29,9 @@ std::string_view valueOr(std::string_view text, std::string_view key, std::strin
 } // namespace
 
 TextCommands::TextCommands(std::string deviceName, std::string firmwareVersion)
-    : startName_(deviceName.substr(0, kMaxDeviceNameLength))
-    , firmwareVersion_(std::move(firmwareVersion))
-    , deviceName_(startName_) {}
+    : m_startName(deviceName.substr(0, kMaxDeviceNameLength))
+    , m_firmwareVersion(std::move(firmwareVersion))
+    , m_deviceName(m_startName) {}
 
 std::string TextCommands::answerQuery(std::string_view text) const {
     std::string reply;
@@ -71,18 +71,18 @@ TextCommandOutcome TextCommands::execute(std::string_view text) {
 }
 
 void TextCommands::resetToDefaults() {
-    deviceName_ = startName_;
-    password_.clear();
-    sceneKeyLock_ = false;
-    network_.resetToDefaults();
+    m_deviceName = m_startName;
+    m_password.clear();
+    m_sceneKeyLock = false;
+    m_network.resetToDefaults();
 }
 
 std::optional<std::string> TextCommands::settingValue(std::string_view key) const {
     if (key == "DEVNAME") {
-        return deviceName_;
+        return m_deviceName;
     }
     if (key == "FW_VER") {
-        return firmwareVersion_;
+        return m_firmwareVersion;
     }
     if (key == "FW_BUILD") {
         return std::string(kFirmwareBuild);
@@ -91,9 +91,9 @@ std::optional<std::string> TextCommands::settingValue(std::string_view key) cons
         return std::string(kLayer);
     }
     if (key == "SCENEKEYLOCK") {
-        return std::string(sceneKeyLock_ ? kOn : kOff);
+        return std::string(m_sceneKeyLock ? kOn : kOff);
     }
-    return network_.value(key);
+    return m_network.value(key);
 }
 
 TextCommandOutcome TextCommands::applySettings(std::string_view text) {
@@ -103,9 +103,9 @@ TextCommandOutcome TextCommands::applySettings(std::string_view text) {
     TextPayloadReader reader(text);
     while (const std::optional<TextLine> setting = reader.next()) {
         if (setting->key == "DEVNAME") {
-            deviceName_ = std::string(setting->value.substr(0, kMaxDeviceNameLength));
-            outcome.reply += line(setting->key, deviceName_);
-        } else if (network_.set(setting->key, setting->value)) {
+            m_deviceName = std::string(setting->value.substr(0, kMaxDeviceNameLength));
+            outcome.reply += line(setting->key, m_deviceName);
+        } else if (m_network.set(setting->key, setting->value)) {
             outcome.reply += line(setting->key, setting->value);
         }
     }
@@ -115,16 +115,16 @@ TextCommandOutcome TextCommands::applySettings(std::string_view text) {
 TextCommandOutcome TextCommands::changePassword(std::string_view text) {
     const std::optional<std::string_view> newPassword = TextPayloadReader::valueOf(text, "NEWPWD");
     const bool ok =
-        valueOr(text, "PWD", {}) == password_ && newPassword && isValidPassword(*newPassword);
+        valueOr(text, "PWD", {}) == m_password && newPassword && isValidPassword(*newPassword);
     if (ok) {
-        password_ = std::string(*newPassword);
+        m_password = std::string(*newPassword);
     }
     return {result("CHGPWD", ok), {}, std::nullopt, false};
 }
 
 TextCommandOutcome TextCommands::changeLock(std::string_view text) {
     const std::string_view lock = valueOr(text, "LOCK", {});
-    const bool ok = valueOr(text, "PWD", {}) == password_ && (lock == kOn || lock == kOff);
+    const bool ok = valueOr(text, "PWD", {}) == m_password && (lock == kOn || lock == kOff);
     TextCommandOutcome outcome{result("CHGLOCK", ok), {}, std::nullopt, false};
     if (ok) {
         outcome.lock = lock == kOn;
@@ -146,9 +146,9 @@ TextCommandOutcome TextCommands::changeSceneKeyLock(std::string_view text) {
     const std::string_view wanted = valueOr(text, "SCENEKEYLOCK", {});
     // An empty value only asks for the state.
     const bool ok = wanted.empty() || wanted == kOn || wanted == kOff;
-    const bool changed = ok && !wanted.empty() && (wanted == kOn) != sceneKeyLock_;
+    const bool changed = ok && !wanted.empty() && (wanted == kOn) != m_sceneKeyLock;
     if (changed) {
-        sceneKeyLock_ = wanted == kOn;
+        m_sceneKeyLock = wanted == kOn;
     }
     TextCommandOutcome outcome;
     outcome.reply = sceneKeyLockLines() + line("RESULT", ok ? "OK" : "FAIL");
@@ -159,7 +159,7 @@ TextCommandOutcome TextCommands::changeSceneKeyLock(std::string_view text) {
 }
 
 std::string TextCommands::sceneKeyLockLines() const {
-    return line("CMD", "SCENEKEYLOCK") + line("SCENEKEYLOCK", sceneKeyLock_ ? kOn : kOff);
+    return line("CMD", "SCENEKEYLOCK") + line("SCENEKEYLOCK", m_sceneKeyLock ? kOn : kOff);
 }
 
 bool TextCommands::isValidPassword(std::string_view password) {

@@ -37,8 +37,8 @@ public:
     // Factory settings: the start name, no password, scene keys unlocked, network defaults.
     void resetToDefaults();
 
-    const std::string& deviceName() const { return deviceName_; }
-    bool sceneKeyLock() const { return sceneKeyLock_; }
+    const std::string& deviceName() const { return m_deviceName; }
+    bool sceneKeyLock() const { return m_sceneKeyLock; }
 
 private:
     std::optional<std::string> settingValue(std::string_view key) const;
@@ -51,12 +51,12 @@ private:
     static bool isValidPassword(std::string_view password);
     static std::string result(std::string_view command, bool ok);
 
-    const std::string startName_;
-    const std::string firmwareVersion_;
-    std::string deviceName_;
-    std::string password_;
-    bool sceneKeyLock_ = false;
-    NetworkSettings network_;
+    const std::string m_startName;
+    const std::string m_firmwareVersion;
+    std::string m_deviceName;
+    std::string m_password;
+    bool m_sceneKeyLock = false;
+    NetworkSettings m_network;
 };
 
 } // namespace v32::dc

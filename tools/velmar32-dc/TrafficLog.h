@@ -17,8 +17,8 @@ class TrafficLog {
 public:
     explicit TrafficLog(const Clock& clock, std::FILE* out = stdout);
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
 
     void received(std::string_view client, std::span<const std::uint8_t> frame);
     void sent(std::string_view client, std::span<const std::uint8_t> frame);
@@ -29,10 +29,10 @@ public:
 private:
     void print(std::string_view client, std::string_view arrow, std::string_view text);
 
-    const Clock& clock_;
-    const std::uint32_t startMs_;
-    std::FILE* out_;
-    bool enabled_ = false;
+    const Clock& m_clock;
+    const std::uint32_t m_startMs;
+    std::FILE* m_out;
+    bool m_enabled = false;
 };
 
 } // namespace v32::dc

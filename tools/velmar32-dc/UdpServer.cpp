@@ -40,48 +40,48 @@ Ipv4Endpoint boundEndpoint(const FileDescriptor& socket) {
 class UdpServer::Peer final : public FrameSink {
 public:
     Peer(int socketFd, const Ipv4Endpoint& address, std::uint32_t nowMs)
-        : socketFd_(socketFd)
-        , address_(address.toSocketAddress())
-        , lastHeardMs_(nowMs) {}
+        : m_socketFd(socketFd)
+        , m_address(address.toSocketAddress())
+        , m_lastHeardMs(nowMs) {}
 
     bool sendFrame(std::span<const std::uint8_t> frame) override {
         // A datagram the socket cannot take now is lost, as on any UDP link.
         const ssize_t sent =
-            ::sendto(socketFd_, frame.data(), frame.size(), MSG_DONTWAIT,
-                     reinterpret_cast<const sockaddr*>(&address_), sizeof address_);
+            ::sendto(m_socketFd, frame.data(), frame.size(), MSG_DONTWAIT,
+                     reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address);
         return sent == static_cast<ssize_t>(frame.size());
     }
 
-    ClientId client() const { return client_; }
-    void setClient(ClientId client) { client_ = client; }
-    std::uint32_t lastHeardMs() const { return lastHeardMs_; }
-    void heardAt(std::uint32_t nowMs) { lastHeardMs_ = nowMs; }
+    ClientId client() const { return m_client; }
+    void setClient(ClientId client) { m_client = client; }
+    std::uint32_t lastHeardMs() const { return m_lastHeardMs; }
+    void heardAt(std::uint32_t nowMs) { m_lastHeardMs = nowMs; }
 
 private:
-    const int socketFd_;
-    const sockaddr_in address_;
-    std::uint32_t lastHeardMs_ = 0;
-    ClientId client_ = kNoClient;
+    const int m_socketFd;
+    const sockaddr_in m_address;
+    std::uint32_t m_lastHeardMs = 0;
+    ClientId m_client = kNoClient;
 };
 
 UdpServer::UdpServer(Switchboard& switchboard, const Clock& clock, bool allowRemote)
-    : switchboard_(switchboard)
-    , clock_(clock)
-    , allowRemote_(allowRemote) {}
+    : m_switchboard(switchboard)
+    , m_clock(clock)
+    , m_allowRemote(allowRemote) {}
 
 UdpServer::~UdpServer() {
-    for (const auto& [address, peer] : peers_) {
-        switchboard_.disconnect(peer->client());
+    for (const auto& [address, peer] : m_peers) {
+        m_switchboard.disconnect(peer->client());
     }
 }
 
 bool UdpServer::open(const Ipv4Endpoint& bindTo) {
-    socket_ = boundUdpSocket(bindTo);
-    return socket_.isValid();
+    m_socket = boundUdpSocket(bindTo);
+    return m_socket.isValid();
 }
 
 Ipv4Endpoint UdpServer::localEndpoint() const {
-    return boundEndpoint(socket_);
+    return boundEndpoint(m_socket);
 }
 
 bool UdpServer::openLoopbackBroadcast() {
@@ -90,16 +90,16 @@ bool UdpServer::openLoopbackBroadcast() {
     if (!local.isLoopback() || broadcast == local) {
         return true;
     }
-    broadcastSocket_ = boundUdpSocket(broadcast);
-    return broadcastSocket_.isValid();
+    m_broadcastSocket = boundUdpSocket(broadcast);
+    return m_broadcastSocket.isValid();
 }
 
 Ipv4Endpoint UdpServer::broadcastEndpoint() const {
-    return boundEndpoint(broadcastSocket_);
+    return boundEndpoint(m_broadcastSocket);
 }
 
 void UdpServer::addPollFds(std::vector<pollfd>& fds) {
-    for (const FileDescriptor* socket : {&socket_, &broadcastSocket_}) {
+    for (const FileDescriptor* socket : {&m_socket, &m_broadcastSocket}) {
         if (socket->isValid()) {
             fds.push_back({socket->get(), POLLIN, 0});
         }
@@ -113,7 +113,7 @@ void UdpServer::onPolled(std::span<const pollfd> fds) {
         }
         // A broadcast is only ever a question of who is there.
         receiveAll(ready.fd,
-                   ready.fd == socket_.get() ? Accepted::AnyFrame : Accepted::IdentifyOnly);
+                   ready.fd == m_socket.get() ? Accepted::AnyFrame : Accepted::IdentifyOnly);
     }
 }
 
@@ -123,10 +123,10 @@ void UdpServer::receiveAll(int socketFd, Accepted accepted) {
 }
 
 void UdpServer::tick(std::uint32_t nowMs) {
-    for (auto it = peers_.begin(); it != peers_.end();) {
+    for (auto it = m_peers.begin(); it != m_peers.end();) {
         if (nowMs - it->second->lastHeardMs() >= kIdleTimeoutMs) {
-            switchboard_.disconnect(it->second->client());
-            it = peers_.erase(it);
+            m_switchboard.disconnect(it->second->client());
+            it = m_peers.erase(it);
         } else {
             ++it;
         }
@@ -136,43 +136,43 @@ void UdpServer::tick(std::uint32_t nowMs) {
 bool UdpServer::receiveDatagram(int socketFd, Accepted accepted) {
     sockaddr_in from{};
     socklen_t fromSize = sizeof from;
-    const ssize_t received = ::recvfrom(socketFd, datagram_.data(), datagram_.size(), 0,
+    const ssize_t received = ::recvfrom(socketFd, m_datagram.data(), m_datagram.size(), 0,
                                         reinterpret_cast<sockaddr*>(&from), &fromSize);
     if (received < 0) {
         return false;
     }
     const Ipv4Endpoint sender = Ipv4Endpoint::from(from);
-    Peer* peer = allowRemote_ || sender.isLoopback() ? peerFor(sender) : nullptr;
+    Peer* peer = m_allowRemote || sender.isLoopback() ? peerFor(sender) : nullptr;
     if (peer == nullptr) {
         return true;
     }
-    peer->heardAt(clock_.nowMs());
+    peer->heardAt(m_clock.nowMs());
     // A frame never spans datagrams, so what is left of one is dropped with it.
-    incoming_.clear();
-    incoming_.append(std::span(datagram_).first(static_cast<std::size_t>(received)));
+    m_incoming.clear();
+    m_incoming.append(std::span(m_datagram).first(static_cast<std::size_t>(received)));
     const ClientId client = peer->client();
-    incoming_.cut([this, client, accepted](std::span<const std::uint8_t> frame) {
+    m_incoming.cut([this, client, accepted](std::span<const std::uint8_t> frame) {
         if (accepted == Accepted::AnyFrame || frame[kCodeOffset] == MSG_IDENTIFY) {
-            switchboard_.receive(client, frame);
+            m_switchboard.receive(client, frame);
         }
     });
     return true;
 }
 
 UdpServer::Peer* UdpServer::peerFor(const Ipv4Endpoint& sender) {
-    const auto found = peers_.find(sender);
-    if (found != peers_.end()) {
+    const auto found = m_peers.find(sender);
+    if (found != m_peers.end()) {
         return found->second.get();
     }
-    if (peers_.size() == kMaxPeers) {
+    if (m_peers.size() == kMaxPeers) {
         return nullptr;
     }
-    auto peer = std::make_unique<Peer>(socket_.get(), sender, clock_.nowMs());
-    peer->setClient(switchboard_.connect(*peer, "udp " + sender.toString()));
+    auto peer = std::make_unique<Peer>(m_socket.get(), sender, m_clock.nowMs());
+    peer->setClient(m_switchboard.connect(*peer, "udp " + sender.toString()));
     if (peer->client() == kNoClient) {
         return nullptr;
     }
-    return peers_.emplace(sender, std::move(peer)).first->second.get();
+    return m_peers.emplace(sender, std::move(peer)).first->second.get();
 }
 
 } // namespace v32::dc

@@ -65,14 +65,14 @@ private:
     bool receiveDatagram(int socketFd, Accepted accepted);
     Peer* peerFor(const Ipv4Endpoint& sender);
 
-    Switchboard& switchboard_;
-    const Clock& clock_;
-    const bool allowRemote_;
-    FileDescriptor socket_;
-    FileDescriptor broadcastSocket_;
-    std::map<Ipv4Endpoint, std::unique_ptr<Peer>> peers_;
-    std::array<std::uint8_t, kMaxDatagramSize> datagram_{};
-    IncomingFrames incoming_;
+    Switchboard& m_switchboard;
+    const Clock& m_clock;
+    const bool m_allowRemote;
+    FileDescriptor m_socket;
+    FileDescriptor m_broadcastSocket;
+    std::map<Ipv4Endpoint, std::unique_ptr<Peer>> m_peers;
+    std::array<std::uint8_t, kMaxDatagramSize> m_datagram{};
+    IncomingFrames m_incoming;
 };
 
 } // namespace v32::dc

@@ -5,28 +5,28 @@
 namespace v32::dc {
 
 UsbDisk::UsbDisk()
-    : folders_(1) {
-    folders_[0].name = "ROOT";
+    : m_folders(1) {
+    m_folders[0].name = "ROOT";
 }
 
 UsbDisk::UsbDisk(std::vector<DiskFolder> folders, std::vector<DiskFile> files)
-    : folders_(std::move(folders))
-    , files_(std::move(files)) {
+    : m_folders(std::move(folders))
+    , m_files(std::move(files)) {
     numberSongs();
 }
 
 const DiskFolder* UsbDisk::folder(std::uint32_t id) const {
     if (id == kRootId) {
-        return &folders_[0];
+        return &m_folders[0];
     }
     // The root holds index 0, so the first folder after it is at 1.
     const std::uint32_t index = id - kFirstFolderId + 1;
-    return id >= kFirstFolderId && index < folders_.size() ? &folders_[index] : nullptr;
+    return id >= kFirstFolderId && index < m_folders.size() ? &m_folders[index] : nullptr;
 }
 
 const DiskFile* UsbDisk::file(std::uint32_t id) const {
     const std::uint32_t index = id - kFirstFileId;
-    return id >= kFirstFileId && index < files_.size() ? &files_[index] : nullptr;
+    return id >= kFirstFileId && index < m_files.size() ? &m_files[index] : nullptr;
 }
 
 std::optional<DiskEntry> UsbDisk::entry(const DiskFolder& folder, std::size_t index) const {
@@ -43,7 +43,7 @@ std::optional<DiskEntry> UsbDisk::entry(const DiskFolder& folder, std::size_t in
 }
 
 const DiskFile* UsbDisk::song(std::size_t number) const {
-    return number >= 1 && number <= songIds_.size() ? file(songIds_[number - 1]) : nullptr;
+    return number >= 1 && number <= m_songIds.size() ? file(m_songIds[number - 1]) : nullptr;
 }
 
 const DiskFile& UsbDisk::neighbour(const DiskFile& file, int step) const {
@@ -61,8 +61,8 @@ void UsbDisk::numberSongs() {
         const DiskFolder& current = *folder(pending.back());
         pending.pop_back();
         for (const std::uint32_t id : current.fileIds) {
-            songIds_.push_back(id);
-            files_[id - kFirstFileId].songNumber = static_cast<std::uint16_t>(songIds_.size());
+            m_songIds.push_back(id);
+            m_files[id - kFirstFileId].songNumber = static_cast<std::uint16_t>(m_songIds.size());
         }
         pending.insert(pending.end(), current.folderIds.rbegin(), current.folderIds.rend());
     }

@@ -68,8 +68,8 @@ public:
     const DiskFile* file(std::uint32_t id) const;
     std::optional<DiskEntry> entry(const DiskFolder& folder, std::size_t index) const;
 
-    std::size_t folderCount() const { return folders_.size(); }
-    std::size_t songCount() const { return songIds_.size(); }
+    std::size_t folderCount() const { return m_folders.size(); }
+    std::size_t songCount() const { return m_songIds.size(); }
     // nullptr outside 1..songCount().
     const DiskFile* song(std::size_t number) const;
     // The file step places on in the same folder, round from the last to the first.
@@ -82,9 +82,9 @@ private:
     void numberSongs();
 
     // The root is the first folder.
-    std::vector<DiskFolder> folders_;
-    std::vector<DiskFile> files_;
-    std::vector<std::uint32_t> songIds_;
+    std::vector<DiskFolder> m_folders;
+    std::vector<DiskFile> m_files;
+    std::vector<std::uint32_t> m_songIds;
 };
 
 } // namespace v32::dc

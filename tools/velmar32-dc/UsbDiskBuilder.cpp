@@ -40,9 +40,9 @@ std::uint32_t hashOf(std::string_view text) {
 } // namespace
 
 UsbDiskBuilder::UsbDiskBuilder()
-    : folders_(1) {
-    folders_[0].id = UsbDisk::kRootId;
-    folders_[0].name = "ROOT";
+    : m_folders(1) {
+    m_folders[0].id = UsbDisk::kRootId;
+    m_folders[0].name = "ROOT";
 }
 
 std::optional<std::uint32_t> UsbDiskBuilder::addFolder(std::uint32_t parentId, std::string name) {
@@ -51,9 +51,9 @@ std::optional<std::uint32_t> UsbDiskBuilder::addFolder(std::uint32_t parentId, s
         return std::nullopt;
     }
     // The root holds the first place, so the n-th folder added has place n.
-    const auto id = static_cast<std::uint32_t>(UsbDisk::kFirstFolderId + folders_.size() - 1);
+    const auto id = static_cast<std::uint32_t>(UsbDisk::kFirstFolderId + m_folders.size() - 1);
     parent->folderIds.push_back(id);
-    folders_.push_back({id, std::move(name), parentId, {}, {}});
+    m_folders.push_back({id, std::move(name), parentId, {}, {}});
     return id;
 }
 
@@ -61,19 +61,19 @@ bool UsbDiskBuilder::addFile(std::uint32_t folderId, std::string name) {
     DiskFolder* folder = findFolder(folderId);
     const std::optional<AudioFormat> format = formatOf(name);
     if (folder == nullptr || !format || folder->entryCount() >= kMaxEntriesPerFolder ||
-        files_.size() >= kMaxSongs) {
+        m_files.size() >= kMaxSongs) {
         return false;
     }
-    const auto id = static_cast<std::uint32_t>(UsbDisk::kFirstFileId + files_.size());
+    const auto id = static_cast<std::uint32_t>(UsbDisk::kFirstFileId + m_files.size());
     const auto index = static_cast<std::uint16_t>(folder->fileIds.size());
     folder->fileIds.push_back(id);
     const std::uint32_t duration = durationOf(name);
-    files_.push_back({id, std::move(name), *format, duration, folderId, index, 0});
+    m_files.push_back({id, std::move(name), *format, duration, folderId, index, 0});
     return true;
 }
 
 UsbDisk UsbDiskBuilder::build() && {
-    return UsbDisk(std::move(folders_), std::move(files_));
+    return UsbDisk(std::move(m_folders), std::move(m_files));
 }
 
 std::optional<AudioFormat> UsbDiskBuilder::formatOf(std::string_view name) {
@@ -91,10 +91,10 @@ std::uint32_t UsbDiskBuilder::durationOf(std::string_view name) {
 
 DiskFolder* UsbDiskBuilder::findFolder(std::uint32_t id) {
     if (id == UsbDisk::kRootId) {
-        return &folders_[0];
+        return &m_folders[0];
     }
     const std::uint32_t place = id - UsbDisk::kFirstFolderId + 1;
-    return id >= UsbDisk::kFirstFolderId && place < folders_.size() ? &folders_[place] : nullptr;
+    return id >= UsbDisk::kFirstFolderId && place < m_folders.size() ? &m_folders[place] : nullptr;
 }
 
 } // namespace v32::dc

@@ -28,7 +28,7 @@ public:
     // False when the name has no audio extension, the folder does not exist, or the folder
     // or the disk is full.
     bool addFile(std::uint32_t folderId, std::string name);
-    std::size_t songCount() const { return files_.size(); }
+    std::size_t songCount() const { return m_files.size(); }
 
     UsbDisk build() &&;
 
@@ -39,8 +39,8 @@ public:
 private:
     DiskFolder* findFolder(std::uint32_t id);
 
-    std::vector<DiskFolder> folders_;
-    std::vector<DiskFile> files_;
+    std::vector<DiskFolder> m_folders;
+    std::vector<DiskFile> m_files;
 };
 
 } // namespace v32::dc

@@ -13,10 +13,10 @@
 
 namespace {
 
-std::atomic<bool> stopRequested{false};
+std::atomic<bool> g_stopRequested{false};
 
 extern "C" void requestStop(int) {
-    stopRequested = true;
+    g_stopRequested = true;
 }
 
 void installSignalHandlers() {
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmar32-dc: %s\n", error.c_str());
         return 1;
     }
-    v32::dc::ControlConsole console(standIn.commands(), stopRequested);
+    v32::dc::ControlConsole console(standIn.commands(), g_stopRequested);
     const bool withConsole = parsed.options.console && mayReadConsole();
     if (withConsole) {
         standIn.loop().add(console);
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
                 mixer.deviceName.c_str(), mixer.productId, mixer.modelCode,
                 withConsole ? "; type help for commands" : "");
 
-    standIn.run(stopRequested);
+    standIn.run(g_stopRequested);
     std::printf("velmar32-dc: stopped\n");
     return 0;
 }
