@@ -24,8 +24,8 @@ std::unique_ptr<Link> LinkFactory::create(LinkType type) const {
     switch (type) {
     case LinkType::Serial:
         // The name buffer always holds a NUL; a name that filled it is cut there.
-        return std::make_unique<SerialLink>(std::string(m_serial.portName.data()), m_serial.baudRate,
-                                            m_wakeup, m_dump, m_log);
+        return std::make_unique<SerialLink>(std::string(m_serial.portName.data()),
+                                            m_serial.baudRate, m_wakeup, m_dump, m_log);
     case LinkType::Udp:
         return std::make_unique<UdpLink>(m_udpTarget, m_wakeup, m_dump, m_udpPort);
     case LinkType::Tcp:

@@ -21,8 +21,8 @@ SerialLink::~SerialLink() {
 bool SerialLink::open() {
     close();
     m_ring.clear();
-    const bool opened = m_port.open(m_portName, m_baudRate,
-                                   [this](std::span<const std::uint8_t> bytes) { receive(bytes); });
+    const bool opened = m_port.open(
+        m_portName, m_baudRate, [this](std::span<const std::uint8_t> bytes) { receive(bytes); });
     if (opened) {
         std::fprintf(m_log, "open serial port '%s' success!\r\n", m_portName.c_str());
     } else {

@@ -73,7 +73,7 @@ public:
             const std::size_t size = (m_queue[1] << 8 | m_queue[2]) + 3U;
             if (size > 256) {
                 m_queue.erase(m_queue.begin(),
-                             m_queue.begin() + static_cast<long>(std::min(size, m_queue.size())));
+                              m_queue.begin() + static_cast<long>(std::min(size, m_queue.size())));
                 continue;
             }
             if (m_queue.size() < size) {

@@ -37,9 +37,8 @@ TEST_F(CompactStripTest, ReportsEachChildWithItsActionCode) {
         int action;
     };
     const Case cases[] = {
-        {mStrip.nameButton(), 1},        {mStrip.muteButton(), 2},
-        {mStrip.soloButton(), 3},        {mStrip.firstExtraButton(), 6},
-        {mStrip.secondExtraButton(), 7},
+        {mStrip.nameButton(), 1},       {mStrip.muteButton(), 2},        {mStrip.soloButton(), 3},
+        {mStrip.firstExtraButton(), 6}, {mStrip.secondExtraButton(), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

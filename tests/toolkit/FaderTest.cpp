@@ -33,8 +33,8 @@ protected:
     // Whether the fader kept a wheel turn to itself instead of leaving it to the page.
     bool faderTakesWheel() {
         const QPointF point = knobCentre();
-        QWheelEvent wheel(point, mFader->mapToGlobal(point), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(point, mFader->mapToGlobal(point), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(mFader, &wheel);
         return wheel.isAccepted();
     }

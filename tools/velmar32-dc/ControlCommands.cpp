@@ -279,7 +279,7 @@ std::string ControlCommands::setFaults(std::string_view arguments) {
 
 std::string ControlCommands::runMedia(std::string_view arguments) {
     return m_media != nullptr ? m_media->run(arguments)
-                             : error("no media module (start with --media or --media-dir)");
+                              : error("no media module (start with --media or --media-dir)");
 }
 
 } // namespace v32::dc

@@ -167,7 +167,7 @@ std::string MediaLineCommands::setOwner(std::string_view who) {
         const auto word =
             static_cast<std::uint16_t>(i == 0 ? kOtherOwner[i] | kOwnedBit : kOtherOwner[i]);
         m_dataCentre.changeParameter(static_cast<ParamId>(FixedParam::kFirstMediaOwner + i),
-                                    taken ? word : 0);
+                                     taken ? word : 0);
     }
     m_dataCentre.changeParameter(FixedParam::kMediaInUse, taken ? 1 : 0);
     return std::string(kOk);

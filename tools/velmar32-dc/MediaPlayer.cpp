@@ -215,7 +215,7 @@ std::uint8_t MediaPlayer::reportedPlayState() const {
         return static_cast<std::uint8_t>(m_recording ? PlayState::Recording : PlayState::Stopped);
     case PlayDevice::Bluetooth:
         return static_cast<std::uint8_t>(m_bluetoothPlaying ? PlayState::Playing
-                                                           : PlayState::Stopped);
+                                                            : PlayState::Stopped);
     case PlayDevice::Spdif:
         return m_spdifInput;
     default:

@@ -163,7 +163,7 @@ void MediaSimulator::sendRecord(ClientId client, const MediaItemRecord& record) 
         const std::size_t count =
             std::min(MediaStatusMessage::kMaxChunkBytes, bytes.size() - offset);
         m_clients.send(client, MSG_MEDIA_EVENT,
-                      MediaStatusMessage::dataChunk(std::span(bytes).subspan(offset, count)));
+                       MediaStatusMessage::dataChunk(std::span(bytes).subspan(offset, count)));
     }
 }
 

@@ -139,7 +139,8 @@ void SerialServer::onPolled(std::span<const pollfd> fds) {
 }
 
 void SerialServer::tick(std::uint32_t nowMs) {
-    if (!m_pseudoTerminal || hasPeer() || static_cast<std::int32_t>(nowMs - m_nextPeerCheckMs) < 0) {
+    if (!m_pseudoTerminal || hasPeer() ||
+        static_cast<std::int32_t>(nowMs - m_nextPeerCheckMs) < 0) {
         return;
     }
     m_nextPeerCheckMs = nowMs + kPeerCheckMs;

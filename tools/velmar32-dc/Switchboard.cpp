@@ -81,7 +81,7 @@ void Switchboard::receive(ClientId client, std::span<const std::uint8_t> frame) 
 
 void Switchboard::tick() {
     m_faults.releaseDue(m_clock.nowMs(), [this](TrafficDirection direction, ClientId client,
-                                              std::span<const std::uint8_t> frame) {
+                                                std::span<const std::uint8_t> frame) {
         if (direction == TrafficDirection::In) {
             deliverIn(client, frame);
         } else {

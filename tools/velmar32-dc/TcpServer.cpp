@@ -65,7 +65,8 @@ bool TcpServer::open(const Ipv4Endpoint& bindTo) {
     const int reuse = 1;
     ::setsockopt(m_listener.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     const sockaddr_in address = bindTo.toSocketAddress();
-    if (::bind(m_listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    if (::bind(m_listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+            0 ||
         ::listen(m_listener.get(), kListenBacklog) != 0) {
         m_listener.reset();
         return false;
