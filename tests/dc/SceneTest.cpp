@@ -25,14 +25,13 @@ struct Chunk {
     std::uint8_t count;
 };
 
-// The transfer asks for chunks of 60 from 0 until a chunk starts beyond the last identifier;
-// that last one starts at 5863 and is 43 long.
+// The transfer asks for chunks of 60 from 0; the last one, from 5820, is 43 long, so that
+// the chunks cover exactly the identifiers 0 to 5862.
 std::vector<Chunk> transferChunks() {
     std::vector<Chunk> chunks;
     for (std::uint16_t start = 0; start < kParamCount; start += 60) {
-        chunks.push_back({start, 60});
+        chunks.push_back({start, static_cast<std::uint8_t>(std::min(60, kParamCount - start))});
     }
-    chunks.push_back({kParamCount, 43});
     return chunks;
 }
 
@@ -60,7 +59,7 @@ protected:
         return accept(surface.frames()[0].bytes);
     }
 
-    // The export's request sequence: chunks of 60 from 0 to past the last identifier, the
+    // The export's request sequence: chunks of 60 from 0 up to the last identifier, the
     // 64 text items, then the name.
     std::unique_ptr<SceneImage> exportScene(std::uint8_t scene) {
         auto image = std::make_unique<SceneImage>();
